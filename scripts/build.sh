@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour: release (default) or asan. Prints the build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:-release}
+case "$flavour" in
+  release) args=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_SANITIZE=ON) ;;
+  *) echo "build: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
+esac
+dir="$root/build/$flavour"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$root" -B "$dir" "${args[@]}" "${launcher[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)" >&2
+echo "$dir"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Vyr needs to build, test and run. Safe to run again: only what is
+# missing is installed.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config ccache git
+  libbox2d-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libcairo2-dev
+  nlohmann-json3-dev
+  libssl-dev openssl
+  libsqlite3-dev
+  libcurl4-openssl-dev ca-certificates
+  libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  fonts-dejavu-core
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all ${#packages[@]} packages already installed"
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: done"

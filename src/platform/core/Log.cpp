@@ -1,0 +1,119 @@
+#include "platform/core/Log.h"
+
+#include <execinfo.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace vyr {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::deque<LogRecord> records;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextListenerId = 1;
+    std::atomic<LogFilter> filter{LogFilter::Everything};
+    std::atomic<bool> echo{true};
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::string LocalDateTimeText() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t seconds = system_clock::to_time_t(now);
+    auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return buffer;
+}
+
+std::string StackTraceText() {
+    void* frames[32];
+    int count = backtrace(frames, 32);
+    char** symbols = backtrace_symbols(frames, count);
+    std::string text;
+    // The first frames are this function and the log itself.
+    for (int i = 3; symbols != nullptr && i < count; ++i) {
+        text += symbols[i];
+        text += '\n';
+    }
+    std::free(symbols);
+    return text;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    if (level == LogLevel::Info && state.filter.load() == LogFilter::WarningsAndErrors) return;
+    LogRecord record{std::string(message), level == LogLevel::Error ? StackTraceText() : std::string(),
+                     level, LocalDateTimeText()};
+    if (state.echo.load()) {
+        std::fprintf(stderr, "[%s] %s\n", LevelName(level), record.message.c_str());
+    }
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        state.records.push_back(record);
+        if (state.records.size() > Capacity()) state.records.pop_front();
+        for (const auto& [id, listener] : state.listeners) listeners.push_back(listener);
+    }
+    for (const auto& listener : listeners) listener(record);
+}
+
+void Log::SetFilter(LogFilter filter) { State().filter.store(filter); }
+LogFilter Log::Filter() { return State().filter.load(); }
+void Log::SetEcho(bool echo) { State().echo.store(echo); }
+
+std::vector<LogRecord> Log::Records() {
+    std::lock_guard lock(State().mutex);
+    return {State().records.begin(), State().records.end()};
+}
+
+void Log::ClearRecords() {
+    std::lock_guard lock(State().mutex);
+    State().records.clear();
+}
+
+int Log::AddListener(Listener listener) {
+    std::lock_guard lock(State().mutex);
+    int id = State().nextListenerId++;
+    State().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    std::lock_guard lock(State().mutex);
+    auto& listeners = State().listeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace vyr

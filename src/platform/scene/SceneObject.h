@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+
+namespace vyr {
+
+class Scene;
+
+/// A node of the scene: a name, tag, layer, active flag, transform, components (owned) and
+/// children (owned). Made only by `Scene::CreateObject` or `Scene::Instantiate`; destroyed only
+/// through `Scene::Destroy`, which takes effect at the end of the frame.
+class SceneObject : public Object {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject() override;
+
+    Transform transform{*this};
+
+    Scene& GetScene() const { return m_Scene; }
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& Tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+    /// Physics layer index, 0 to 31 (see the physics layer names).
+    int Layer() const { return m_Layer; }
+    void SetLayer(int layer) { m_Layer = layer; }
+
+    bool ActiveSelf() const { return m_ActiveSelf; }
+    /// Active itself and every parent active.
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+    /// Switching on runs Awake (first time) and OnEnable on the components of the subtree that
+    /// becomes active; switching off runs OnDisable and stops the subtree's routines.
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return m_Parent; }
+    /// Moves this object under `parent` (null: the scene root). With `worldPositionStays` the
+    /// world position, rotation and scale are kept, otherwise the local ones. Moving an object
+    /// under itself or its own descendant is refused with an error log.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const { return m_Children.size(); }
+    SceneObject* GetChild(std::size_t index) const;
+    /// A direct child by name, or a path of names separated by '/'; null when absent.
+    SceneObject* FindChild(std::string_view path) const;
+    std::vector<SceneObject*> Children() const;
+    /// Position among the parent's children (or the scene's roots).
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    bool IsChildOf(const SceneObject* ancestor) const;
+
+    /// Attaches a new component. On an object active in the hierarchy (and not being built by a
+    /// template) its Awake and OnEnable run before this returns.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    /// The first component of type T (or derived from it) on this object, or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : m_Components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+        }
+        return out;
+    }
+    /// The first T on this object or its descendants, depth first in child order. Inactive
+    /// objects are searched only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&found](const SceneObject& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(includeInactive, [&out](const SceneObject& o) {
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    /// The first T on this object or its parents.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->m_Parent) {
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+
+    /// Kept when the scene is reloaded (roots only; a child is moved to the root first).
+    void SetDontDestroyOnLoad();
+    bool IsDontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
+
+    /// Visits this object and its descendants depth first; the visitor returns false to stop.
+    /// Inactive subtrees are skipped unless `includeInactive`. Returns false when stopped.
+    template <class F>
+    bool Walk(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !m_ActiveInHierarchy) return true;
+        if (IsDestroyPending()) return true;
+        if (!visit(*this)) return false;
+        for (const auto& child : m_Children) {
+            if (!child->Walk(includeInactive, visit)) return false;
+        }
+        return true;
+    }
+
+private:
+    friend class Scene;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> component);
+    void RefreshHierarchyActive(bool parentActive);
+    bool IsUnderConstruction() const;
+    std::unique_ptr<SceneObject> DetachFromParent();
+
+    Scene& m_Scene;
+    std::string m_Name;
+    std::string m_Tag = "Untagged";
+    int m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    bool m_DontDestroyOnLoad = false;
+    bool m_UnderConstruction = false;
+    SceneObject* m_Parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+};
+
+}  // namespace vyr

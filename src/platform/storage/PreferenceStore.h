@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vyr {
+
+/// The typed key-value preference store: int, float and string values under string keys, kept
+/// in memory and written to one SQLite file only by Save(), which commits atomically (a process
+/// killed at any instant leaves either the old or the new committed state on disk). A key holds
+/// one value of one kind; setting another kind replaces it. Main thread only.
+class PreferenceStore {
+public:
+    /// Opens (or creates) the store file. A file that is corrupt or not a database is renamed
+    /// aside (".corrupt-<time>") with a warning and a fresh store is used; an unusable folder
+    /// gives an error log and a store that lives in memory only (Save() then reports false).
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    /// A store that never touches disk (tools and tests).
+    static std::unique_ptr<PreferenceStore> InMemory();
+    virtual ~PreferenceStore() = default;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    /// The value when the key holds one of that kind, else `fallback`.
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    /// Commits every change since the last save in one transaction. False (with an error log)
+    /// when the disk refused; the changes stay in memory for the next try.
+    virtual bool Save() = 0;
+    /// Every key currently held, sorted (support tools).
+    virtual std::vector<std::string> Keys() const = 0;
+    /// The file behind the store; empty for an in-memory store.
+    virtual std::filesystem::path File() const = 0;
+};
+
+}  // namespace vyr
