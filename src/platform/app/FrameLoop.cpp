@@ -1,0 +1,48 @@
+#include "platform/app/FrameLoop.h"
+
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/Time.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+
+namespace vyr {
+
+void FrameLoop::RunFrame(double realElapsed, const std::function<void()>& render) {
+    Time::BeginFrame(realElapsed);
+    // Results posted by worker threads (HTTP, SDK callbacks) land before anything reads state.
+    MainThreadDispatcher::Drain();
+
+    // 1. Input is routed before the simulation so this frame's touches act in this frame.
+
+    // 2. Physics in fixed steps; its reports follow each step so handlers see settled bodies.
+    RunFixedSteps();
+
+    // 3. Per-frame logic.
+    m_Scene.RunUpdate();
+
+    // 4. Routines and tweens run after the logic that started or awaited them.
+    RoutineScheduler::ResumeFrameStep();
+
+    // 5. Late update sees this frame's results; end-of-frame work (saves) and the deferred
+    //    destruction come last so nothing is freed while a step still holds it.
+    m_Scene.RunLateUpdate();
+    RoutineScheduler::ResumeEndOfFrameStep();
+    m_Scene.FlushDestroyed();
+
+    // 6. Drawing reads the final state of the frame.
+    if (render) render();
+}
+
+void FrameLoop::RunFixedSteps() {
+    m_Accumulator += Time::DeltaTime();
+    // A small tolerance keeps 60 Hz frames from drifting into an extra or a missing step.
+    constexpr double TOLERANCE = 1e-7;
+    while (m_Accumulator + TOLERANCE >= Time::FIXED_STEP) {
+        m_Accumulator -= Time::FIXED_STEP;
+        Time::SetInFixedStep(true);
+        m_Scene.RunFixedUpdate();
+        Time::SetInFixedStep(false);
+    }
+}
+
+}  // namespace vyr
