@@ -1,0 +1,345 @@
+#include "platform/render/CairoCanvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr double DEG_TO_RAD = 3.14159265358979323846 / 180.0;
+constexpr const char* FONT_FAMILY = "DejaVu Sans";
+
+double Channel(float v) {
+    return std::isfinite(v) ? std::clamp(double(v), 0.0, 1.0) : 0.0;
+}
+
+void AddStops(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops) {
+    for (const GradientStop& stop : stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, Channel(stop.offset), Channel(stop.color.r),
+                                          Channel(stop.color.g), Channel(stop.color.b),
+                                          Channel(stop.color.a));
+    }
+}
+
+// Cairo stores premultiplied alpha in native-endian ARGB words; textures hold straight RGBA
+// bytes, so each colour channel is divided by alpha (rounded).
+void UnpremultiplyInto(const unsigned char* data, int stride, int width, int height,
+                       std::vector<std::uint8_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t argb = row[x];
+            const std::uint32_t a = argb >> 24;
+            std::uint8_t* p = &out[(static_cast<std::size_t>(y) * width + x) * 4];
+            if (a == 0) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
+            auto straight = [a](std::uint32_t c) {
+                return static_cast<std::uint8_t>(
+                    std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+            };
+            p[0] = straight((argb >> 16) & 0xFF);
+            p[1] = straight((argb >> 8) & 0xFF);
+            p[2] = straight(argb & 0xFF);
+            p[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(int width, int height) {
+    if (width <= 0 || height <= 0 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
+        Log::Warning("CairoCanvas: size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is empty or too large; nothing will be drawn");
+        return;
+    }
+    m_Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(m_Surface) != CAIRO_STATUS_SUCCESS) {
+        Log::Error(std::string("CairoCanvas: cannot make a surface (") +
+                   cairo_status_to_string(cairo_surface_status(m_Surface)) + ")");
+        cairo_surface_destroy(m_Surface);
+        m_Surface = nullptr;
+        return;
+    }
+    m_Context = cairo_create(m_Surface);
+    m_Width = width;
+    m_Height = height;
+    cairo_set_antialias(m_Context, CAIRO_ANTIALIAS_GOOD);
+    cairo_set_line_cap(m_Context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(m_Context, CAIRO_LINE_JOIN_ROUND);
+}
+
+CairoCanvas::~CairoCanvas() {
+    if (m_Context) cairo_destroy(m_Context);
+    if (m_Surface) cairo_surface_destroy(m_Surface);
+}
+
+void CairoCanvas::Clear(Color color) {
+    if (!m_Context) return;
+    cairo_save(m_Context);
+    cairo_identity_matrix(m_Context);
+    cairo_reset_clip(m_Context);
+    cairo_set_operator(m_Context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(m_Context, Channel(color.r), Channel(color.g), Channel(color.b),
+                          Channel(color.a));
+    cairo_paint(m_Context);
+    cairo_restore(m_Context);
+}
+
+void CairoCanvas::Save() {
+    if (m_Context) cairo_save(m_Context);
+}
+
+void CairoCanvas::Restore() {
+    if (m_Context) cairo_restore(m_Context);
+}
+
+void CairoCanvas::Translate(Vec2 offset) {
+    if (m_Context && Finite(offset)) cairo_translate(m_Context, offset.x, offset.y);
+}
+
+void CairoCanvas::Rotate(float degrees) {
+    if (m_Context && std::isfinite(degrees)) cairo_rotate(m_Context, degrees * DEG_TO_RAD);
+}
+
+void CairoCanvas::Scale(Vec2 factors) {
+    if (!m_Context) return;
+    // A zero or non-finite scale would put the Cairo context into a permanent error state.
+    if (!Finite(factors) || factors.x == 0.0f || factors.y == 0.0f) {
+        Log::Warning("CairoCanvas: refused a degenerate scale");
+        return;
+    }
+    cairo_scale(m_Context, factors.x, factors.y);
+}
+
+void CairoCanvas::BeginPath() {
+    if (m_Context) cairo_new_path(m_Context);
+}
+
+void CairoCanvas::MoveTo(Vec2 p) {
+    if (m_Context && Finite(p)) cairo_move_to(m_Context, p.x, p.y);
+}
+
+void CairoCanvas::LineTo(Vec2 p) {
+    if (m_Context && Finite(p)) cairo_line_to(m_Context, p.x, p.y);
+}
+
+void CairoCanvas::CurveTo(Vec2 c1, Vec2 c2, Vec2 p) {
+    if (m_Context && Finite(c1) && Finite(c2) && Finite(p)) {
+        cairo_curve_to(m_Context, c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+    }
+}
+
+void CairoCanvas::Arc(Vec2 center, float radius, float startDegrees, float endDegrees) {
+    if (!m_Context || !Finite(center) || !(radius > 0.0f) || !std::isfinite(startDegrees) ||
+        !std::isfinite(endDegrees)) {
+        return;
+    }
+    cairo_arc(m_Context, center.x, center.y, radius, startDegrees * DEG_TO_RAD,
+              endDegrees * DEG_TO_RAD);
+}
+
+void CairoCanvas::ClosePath() {
+    if (m_Context) cairo_close_path(m_Context);
+}
+
+void CairoCanvas::Circle(Vec2 center, float radius) {
+    if (!m_Context || !Finite(center) || !(radius > 0.0f)) return;
+    cairo_new_sub_path(m_Context);
+    cairo_arc(m_Context, center.x, center.y, radius, 0.0, 2.0 * 3.14159265358979323846);
+    cairo_close_path(m_Context);
+}
+
+void CairoCanvas::Ellipse(Vec2 center, Vec2 radii) {
+    if (!m_Context || !Finite(center) || !(radii.x > 0.0f) || !(radii.y > 0.0f)) return;
+    cairo_save(m_Context);
+    cairo_translate(m_Context, center.x, center.y);
+    cairo_scale(m_Context, radii.x, radii.y);
+    cairo_new_sub_path(m_Context);
+    cairo_arc(m_Context, 0.0, 0.0, 1.0, 0.0, 2.0 * 3.14159265358979323846);
+    cairo_close_path(m_Context);
+    // The path keeps its device coordinates; only the transform is restored.
+    cairo_restore(m_Context);
+}
+
+void CairoCanvas::Rectangle(const Rect& rect) {
+    if (!m_Context || !Finite({rect.x, rect.y}) || !Finite({rect.w, rect.h})) return;
+    cairo_rectangle(m_Context, rect.x, rect.y, rect.w, rect.h);
+}
+
+void CairoCanvas::RoundedRectangle(const Rect& rect, float radius) {
+    if (!m_Context || !Finite({rect.x, rect.y}) || !(rect.w > 0.0f) || !(rect.h > 0.0f)) return;
+    const double r = std::clamp(std::isfinite(radius) ? double(radius) : 0.0, 0.0,
+                                std::min(rect.w, rect.h) * 0.5);
+    if (r <= 0.0) {
+        Rectangle(rect);
+        return;
+    }
+    const double x0 = rect.x, y0 = rect.y, x1 = rect.XMax(), y1 = rect.YMax();
+    const double quarter = 90.0 * DEG_TO_RAD;
+    cairo_new_sub_path(m_Context);
+    cairo_arc(m_Context, x1 - r, y0 + r, r, -quarter, 0.0);
+    cairo_arc(m_Context, x1 - r, y1 - r, r, 0.0, quarter);
+    cairo_arc(m_Context, x0 + r, y1 - r, r, quarter, 2.0 * quarter);
+    cairo_arc(m_Context, x0 + r, y0 + r, r, 2.0 * quarter, 3.0 * quarter);
+    cairo_close_path(m_Context);
+}
+
+void CairoCanvas::Polygon(std::span<const Vec2> points) {
+    if (!m_Context || points.size() < 3) return;
+    for (const Vec2& p : points) {
+        if (!Finite(p)) return;
+    }
+    cairo_move_to(m_Context, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cairo_line_to(m_Context, points[i].x, points[i].y);
+    cairo_close_path(m_Context);
+}
+
+void CairoCanvas::SetSource(const Paint& paint) {
+    if (paint.kind == Paint::Kind::Solid || paint.stops.empty()) {
+        const Color& c = paint.color;
+        cairo_set_source_rgba(m_Context, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+        return;
+    }
+    cairo_pattern_t* pattern =
+        paint.kind == Paint::Kind::Linear
+            ? cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y)
+            : cairo_pattern_create_radial(paint.from.x, paint.from.y,
+                                          std::max(0.0f, paint.innerRadius), paint.to.x, paint.to.y,
+                                          std::max(0.0f, paint.outerRadius));
+    AddStops(pattern, paint.stops);
+    cairo_set_source(m_Context, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+void CairoCanvas::Fill(const Paint& paint, bool keepPath) {
+    if (!m_Context) return;
+    SetSource(paint);
+    keepPath ? cairo_fill_preserve(m_Context) : cairo_fill(m_Context);
+}
+
+void CairoCanvas::Stroke(const Paint& paint, float width, bool keepPath) {
+    if (!m_Context) return;
+    if (!(width > 0.0f) || !std::isfinite(width)) {
+        if (!keepPath) cairo_new_path(m_Context);
+        return;
+    }
+    SetSource(paint);
+    cairo_set_line_width(m_Context, width);
+    keepPath ? cairo_stroke_preserve(m_Context) : cairo_stroke(m_Context);
+}
+
+void CairoCanvas::FillCircle(Vec2 center, float radius, const Paint& paint) {
+    BeginPath();
+    Circle(center, radius);
+    Fill(paint);
+}
+
+void CairoCanvas::StrokeCircle(Vec2 center, float radius, const Paint& paint, float width) {
+    BeginPath();
+    Circle(center, radius);
+    Stroke(paint, width);
+}
+
+void CairoCanvas::FillEllipse(Vec2 center, Vec2 radii, const Paint& paint) {
+    BeginPath();
+    Ellipse(center, radii);
+    Fill(paint);
+}
+
+void CairoCanvas::FillRect(const Rect& rect, const Paint& paint) {
+    BeginPath();
+    Rectangle(rect);
+    Fill(paint);
+}
+
+void CairoCanvas::FillRoundedRect(const Rect& rect, float radius, const Paint& paint) {
+    BeginPath();
+    RoundedRectangle(rect, radius);
+    Fill(paint);
+}
+
+void CairoCanvas::StrokeRoundedRect(const Rect& rect, float radius, const Paint& paint,
+                                    float width) {
+    BeginPath();
+    RoundedRectangle(rect, radius);
+    Stroke(paint, width);
+}
+
+void CairoCanvas::SelectFont(float pixelSize, bool bold, bool italic) const {
+    cairo_select_font_face(m_Context, FONT_FAMILY,
+                           italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_Context, pixelSize);
+}
+
+void CairoCanvas::DrawText(std::string_view utf8, Vec2 position, float pixelSize,
+                           const Paint& paint, CanvasTextAlign align, bool bold, bool italic) {
+    if (!m_Context || utf8.empty() || !Finite(position) || !(pixelSize > 0.0f) ||
+        !std::isfinite(pixelSize)) {
+        return;
+    }
+    const std::string text(utf8);
+    SelectFont(pixelSize, bold, italic);
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_Context, text.c_str(), &extents);
+    double x = position.x;
+    if (align == CanvasTextAlign::Center) x -= extents.x_advance * 0.5;
+    if (align == CanvasTextAlign::Right) x -= extents.x_advance;
+    SetSource(paint);
+    cairo_new_path(m_Context);
+    cairo_move_to(m_Context, x, position.y);
+    cairo_show_text(m_Context, text.c_str());
+    cairo_new_path(m_Context);
+}
+
+Vec2 CairoCanvas::MeasureText(std::string_view utf8, float pixelSize, bool bold,
+                              bool italic) const {
+    if (!m_Context || !(pixelSize > 0.0f) || !std::isfinite(pixelSize)) return {};
+    const std::string text(utf8);
+    SelectFont(pixelSize, bold, italic);
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_Context, text.c_str(), &extents);
+    cairo_font_extents_t font;
+    cairo_font_extents(m_Context, &font);
+    return {float(extents.x_advance), float(font.ascent + font.descent)};
+}
+
+std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
+    if (!m_Surface) return std::make_shared<Texture>();
+    if (cairo_status(m_Context) != CAIRO_STATUS_SUCCESS) {
+        Log::Error(std::string("CairoCanvas: drawing failed (") +
+                   cairo_status_to_string(cairo_status(m_Context)) + ")");
+    }
+    cairo_surface_flush(m_Surface);
+    std::vector<std::uint8_t> rgba;
+    UnpremultiplyInto(cairo_image_surface_get_data(m_Surface),
+                      cairo_image_surface_get_stride(m_Surface), m_Width, m_Height, rgba);
+    return Texture::FromPixels(m_Width, m_Height, std::move(rgba));
+}
+
+Color CairoCanvas::PixelAt(int x, int y) const {
+    if (!m_Surface || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+    cairo_surface_flush(m_Surface);
+    const unsigned char* data = cairo_image_surface_get_data(m_Surface);
+    const int stride = cairo_image_surface_get_stride(m_Surface);
+    std::vector<std::uint8_t> pixel;
+    UnpremultiplyInto(data + y * stride + x * 4, stride, 1, 1, pixel);
+    return Color::Rgba8(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+}  // namespace vyr

@@ -1,0 +1,377 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+
+namespace vyr {
+
+namespace {
+
+// Far beyond any output, yet small enough that SDL's fixed-point triangle set-up cannot
+// overflow.
+constexpr float MAX_COORDINATE = 1.0e6f;
+
+std::uint8_t ToByte(float channel) {
+    float c = std::isfinite(channel) ? std::clamp(channel, 0.0f, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
+bool UsablePoint(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < MAX_COORDINATE &&
+           std::fabs(p.y) < MAX_COORDINATE;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Device copy of straight-alpha RGBA pixels as ARGB8888 words. Fully transparent pixels take
+// the mean colour of their visible neighbours so that linear filtering at an edge does not
+// pull in black.
+std::vector<std::uint32_t> DevicePixels(const Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    const std::uint8_t* src = texture.Pixels().data();
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = src + (static_cast<std::size_t>(y) * w + x) * 4;
+            std::uint32_t r = p[0], g = p[1], b = p[2];
+            if (p[3] == 0) {
+                std::uint32_t sr = 0, sg = 0, sb = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        const std::uint8_t* q = src + (static_cast<std::size_t>(ny) * w + nx) * 4;
+                        if (q[3] == 0) continue;
+                        sr += q[0], sg += q[1], sb += q[2], ++n;
+                    }
+                }
+                if (n > 0) r = sr / n, g = sg / n, b = sb / n;
+            }
+            out[static_cast<std::size_t>(y) * w + x] =
+                (std::uint32_t(p[3]) << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    RefreshOutputSize();
+    if (m_DrivesScreen) Screen::SetSize(m_OutputWidth, m_OutputHeight);
+}
+
+Renderer::~Renderer() {
+    ReleaseDevice();
+}
+
+void Renderer::ReleaseDevice() {
+    for (auto& [id, cached] : m_Cache) {
+        if (cached.handle) SDL_DestroyTexture(cached.handle);
+    }
+    m_Cache.clear();
+    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    m_Renderer = nullptr;
+}
+
+Vec2 Renderer::OutputSize() const {
+    return {float(m_OutputWidth), float(m_OutputHeight)};
+}
+
+void Renderer::SetDrivesScreen(bool drives) {
+    m_DrivesScreen = drives;
+    if (drives) Screen::SetSize(m_OutputWidth, m_OutputHeight);
+}
+
+void Renderer::RefreshOutputSize() {
+    int w = 0, h = 0;
+    if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &w, &h) == 0) {
+        m_OutputWidth = w;
+        m_OutputHeight = h;
+    }
+}
+
+void Renderer::BeginFrame(Color clearColor) {
+    RefreshOutputSize();
+    if (m_DrivesScreen && m_OutputWidth > 0 && m_OutputHeight > 0) {
+        Screen::SetSize(m_OutputWidth, m_OutputHeight);
+    }
+    m_Stats = {};
+    m_Clips.clear();
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    const SDL_Color c = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_Renderer);
+}
+
+void Renderer::DrawWorld(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+    }
+    if (cameras.empty()) {
+        if (!m_WarnedNoCamera) Log::Warning("Renderer: no active camera; the world is not drawn");
+        m_WarnedNoCamera = true;
+        return;
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    std::vector<const Drawable*> drawables;
+    for (const Drawable* d : scene.FindObjectsOfType<Drawable>()) {
+        if (d->IsActiveAndEnabled()) drawables.push_back(d);
+    }
+    // Stable: equal orders keep hierarchy order, so a later sibling draws on top.
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Drawable* a, const Drawable* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+
+    for (const Camera* camera : cameras) {
+        if (camera->clearFlags == CameraClear::SolidColor) {
+            FillRect({0, 0, float(m_OutputWidth), float(m_OutputHeight)}, camera->backgroundColor,
+                     BlendMode::Opaque);
+        }
+        const CameraView view = camera->View(OutputSize());
+        for (const Drawable* d : drawables) {
+            const int layer = d->Owner().Layer();
+            const std::uint32_t bit = (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+            const bool seen = bit ? (camera->cullingMask & bit) != 0 : camera->cullingMask == ~0u;
+            if (!seen) continue;
+            d->Draw(*this, view);
+            ++m_Stats.drawables;
+        }
+    }
+}
+
+void Renderer::EndFrame() {
+    if (!m_Clips.empty()) {
+        Log::Warning("Renderer: a clip was pushed and not popped during the frame");
+        m_Clips.clear();
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+    }
+    Present();
+    SweepCache();
+}
+
+std::shared_ptr<Texture> Renderer::ReadPixels() {
+    RefreshOutputSize();
+    if (m_OutputWidth <= 0 || m_OutputHeight <= 0) return std::make_shared<Texture>();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_OutputWidth) * m_OutputHeight * 4);
+    // The clip would limit the read to the clipped part on some back ends.
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    const int result = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                            rgba.data(), m_OutputWidth * 4);
+    ApplyClip();
+    if (result != 0) {
+        Log::Error(std::string("Renderer: cannot read the output pixels (") + SDL_GetError() + ")");
+        return std::make_shared<Texture>();
+    }
+    return Texture::FromPixels(m_OutputWidth, m_OutputHeight, std::move(rgba));
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    return ReadPixels()->SavePng(path);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& source, const Quad& destination,
+                           Color tint, BlendMode blend) {
+    const Color colors[4] = {tint, tint, tint, tint};
+    DrawTexture(texture, source, destination, colors, blend);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& source, const Quad& destination,
+                           const Color (&cornerColors)[4], BlendMode blend) {
+    if (texture.IsEmpty() || source.w <= 0.0f || source.h <= 0.0f) return;
+    SDL_Texture* handle = Upload(texture);
+    if (handle == nullptr) return;
+    const float tw = float(texture.Width()), th = float(texture.Height());
+    const float u0 = source.x / tw, u1 = source.XMax() / tw;
+    const float v0 = source.y / th, v1 = source.YMax() / th;
+    const Vertex vertices[4] = {{destination.corners[0], cornerColors[0], {u0, v0}},
+                                {destination.corners[1], cornerColors[1], {u1, v0}},
+                                {destination.corners[2], cornerColors[2], {u1, v1}},
+                                {destination.corners[3], cornerColors[3], {u0, v1}}};
+    static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    Submit(handle, vertices, QUAD_INDICES, blend);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& destination, Color tint) {
+    DrawTexture(texture, texture.Bounds(),
+                Quad::FromRect(destination.x, destination.y, destination.w, destination.h), tint);
+}
+
+void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices, BlendMode blend) {
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    if (count % 3 != 0) {
+        Log::Error("Renderer: a triangle list of " + std::to_string(count) +
+                   " corners is not whole triangles; not drawn");
+        return;
+    }
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            Log::Error("Renderer: a triangle index points outside the vertices; not drawn");
+            return;
+        }
+    }
+    SDL_Texture* handle = nullptr;
+    if (texture != nullptr) {
+        if (texture->IsEmpty()) return;
+        handle = Upload(*texture);
+        if (handle == nullptr) return;
+    }
+    Submit(handle, vertices, indices, blend);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
+    FillQuad(Quad::FromRect(rect.x, rect.y, rect.w, rect.h), color, blend);
+}
+
+void Renderer::FillQuad(const Quad& quad, Color color, BlendMode blend) {
+    const Vertex vertices[4] = {{quad.corners[0], color, {}},
+                                {quad.corners[1], color, {}},
+                                {quad.corners[2], color, {}},
+                                {quad.corners[3], color, {}}};
+    static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    Submit(nullptr, vertices, QUAD_INDICES, blend);
+}
+
+void Renderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    const Vec2 along = (to - from).Normalized();
+    if (along.SqrLength() == 0.0f || !(width > 0.0f)) return;
+    const Vec2 side = Vec2{-along.y, along.x} * (width * 0.5f);
+    FillQuad({{from + side, to + side, to - side, from - side}}, color);
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    const Rect full{0, 0, float(m_OutputWidth), float(m_OutputHeight)};
+    const Rect outer = m_Clips.empty() ? full : m_Clips.back();
+    m_Clips.push_back(Intersect(outer, rect));
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (m_Clips.empty()) {
+        Log::Warning("Renderer: PopClip without a matching PushClip");
+        return;
+    }
+    m_Clips.pop_back();
+    ApplyClip();
+}
+
+std::optional<Rect> Renderer::CurrentClip() const {
+    if (m_Clips.empty()) return std::nullopt;
+    return m_Clips.back();
+}
+
+void Renderer::ApplyClip() {
+    if (m_Clips.empty()) {
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        return;
+    }
+    const Rect& c = m_Clips.back();
+    // Whole pixels: a pixel belongs to the clip when its centre is inside.
+    const int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
+    const int x1 = int(std::lround(c.XMax())), y1 = int(std::lround(c.YMax()));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(m_Renderer, &r);
+}
+
+SDL_Texture* Renderer::Upload(const Texture& texture) {
+    auto it = m_Cache.find(texture.Id());
+    if (it != m_Cache.end() && it->second.version == texture.Version()) return it->second.handle;
+
+    const int w = texture.Width(), h = texture.Height();
+    if (it != m_Cache.end() && it->second.handle &&
+        (it->second.width != w || it->second.height != h)) {
+        SDL_DestroyTexture(it->second.handle);
+        it->second.handle = nullptr;
+    }
+    if (it == m_Cache.end()) {
+        it = m_Cache.emplace(texture.Id(), CachedTexture{texture.LifeToken()}).first;
+    }
+    CachedTexture& cached = it->second;
+    // Remember the version even on failure so a texture the device refuses is reported once,
+    // not every frame.
+    cached.version = texture.Version();
+    if (cached.handle == nullptr) {
+        cached.handle =
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (cached.handle == nullptr) {
+            Log::Error("Renderer: cannot upload a " + std::to_string(w) + "x" + std::to_string(h) +
+                       " texture (" + SDL_GetError() + ")");
+            return nullptr;
+        }
+        cached.width = w;
+        cached.height = h;
+    }
+    const std::vector<std::uint32_t> pixels = DevicePixels(texture);
+    SDL_UpdateTexture(cached.handle, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureScaleMode(cached.handle, texture.Filter() == TextureFilter::Nearest
+                                               ? SDL_ScaleModeNearest
+                                               : SDL_ScaleModeLinear);
+    ++m_Stats.uploads;
+    return cached.handle;
+}
+
+void Renderer::Submit(SDL_Texture* handle, std::span<const Vertex> vertices,
+                      std::span<const int> indices, BlendMode blend) {
+    if (vertices.empty()) return;
+    if (!m_Clips.empty() && (m_Clips.back().w <= 0.0f || m_Clips.back().h <= 0.0f)) return;
+    std::vector<SDL_Vertex> native;
+    native.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        if (!UsablePoint(v.position)) return;  // a broken transform; nothing sensible to draw
+        native.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    const SDL_BlendMode mode = ToSdl(blend);
+    if (handle) {
+        SDL_SetTextureBlendMode(handle, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_Renderer, mode);
+    }
+    SDL_RenderGeometry(m_Renderer, handle, native.data(), int(native.size()),
+                       indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    ++m_Stats.drawCalls;
+}
+
+void Renderer::SweepCache() {
+    for (auto it = m_Cache.begin(); it != m_Cache.end();) {
+        if (it->second.life.expired()) {
+            if (it->second.handle) SDL_DestroyTexture(it->second.handle);
+            it = m_Cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace vyr
