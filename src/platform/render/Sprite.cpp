@@ -33,4 +33,21 @@ Vec2 Sprite::WorldSize() const {
     return {source.w / pixelsPerUnit, source.h / pixelsPerUnit};
 }
 
+void Sprite::LocalCorners(Vec2 out[4], bool flipX, bool flipY) const {
+    const Vec2 size = WorldSize();
+    const float x0 = -pivot.x * size.x;
+    const float x1 = (1.0f - pivot.x) * size.x;
+    const float y0 = -pivot.y * size.y;
+    const float y1 = (1.0f - pivot.y) * size.y;
+    // The pivot is the object's origin, so mirroring is a sign change.
+    const float left = flipX ? -x0 : x0;
+    const float right = flipX ? -x1 : x1;
+    const float top = flipY ? -y1 : y1;
+    const float bottom = flipY ? -y0 : y0;
+    out[0] = {left, top};
+    out[1] = {right, top};
+    out[2] = {right, bottom};
+    out[3] = {left, bottom};
+}
+
 }  // namespace vyr

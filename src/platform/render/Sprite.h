@@ -28,6 +28,9 @@ struct Sprite {
     Rect SourceRect() const;
     /// Size in world units at scale 1 (source pixels / pixelsPerUnit); zero when invalid.
     Vec2 WorldSize() const;
+    /// The picture's corners (top-left, top-right, bottom-right, bottom-left) in the object's
+    /// local units (y up) around the pivot; a flip mirrors them about the pivot.
+    void LocalCorners(Vec2 out[4], bool flipX = false, bool flipY = false) const;
 };
 
 }  // namespace vyr

@@ -9,21 +9,10 @@
 namespace vyr {
 
 void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
-    const Vec2 size = sprite.WorldSize();
-    const float x0 = -sprite.pivot.x * size.x;
-    const float x1 = (1.0f - sprite.pivot.x) * size.x;
-    const float y0 = -sprite.pivot.y * size.y;
-    const float y1 = (1.0f - sprite.pivot.y) * size.y;
-    // A flip mirrors the picture about the pivot, which is the object's origin.
-    const float left = flipX ? -x0 : x0;
-    const float right = flipX ? -x1 : x1;
-    const float top = flipY ? -y1 : y1;
-    const float bottom = flipY ? -y0 : y0;
-    const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    Vec2 local[4];
+    sprite.LocalCorners(local, flipX, flipY);
     const Affine world = Owner().transform.WorldMatrix();
-    for (int i = 0; i < 4; ++i) {
-        out[i] = world.Apply(Vec3(local[i])).XY();
-    }
+    for (int i = 0; i < 4; ++i) out[i] = world.Apply(Vec3(local[i])).XY();
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -11,6 +11,7 @@
 #include "platform/render/RenderTestSupport.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -366,6 +367,41 @@ TEST_F(RendererTest, RendererKeepsTheScreenSizeUnlessTold) {
     thumbnail->BeginFrame();
     EXPECT_EQ(Screen::Width(), 200);
     EXPECT_EQ(OffscreenRenderer::Create(0, 10), nullptr);
+}
+
+TEST_F(RendererTest, WorldTextIsDrawnTintedAtItsPositionAndRasterisedOnlyOnChange) {
+    SceneObject* o = scene.CreateObject("combo");
+    o->transform.SetPosition({0, 0.5f, 0});  // centred on pixel (100, 50)
+    auto* label = o->AddComponent<TextRenderer>();
+    label->text = "COMBO";
+    label->pixelSize = 40;
+    label->pixelsPerUnit = 100.0f;  // one raster pixel per output pixel here
+    label->color = RED;
+    DrawFrame();
+    auto frame = renderer->ReadPixels();
+    int red = 0, elsewhere = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color c = frame->PixelAt(x, y);
+            if (c.r > 0.9f && c.g < 0.1f) (y >= 25 && y < 75 ? red : elsewhere) += 1;
+        }
+    }
+    EXPECT_GT(red, 150);
+    EXPECT_EQ(elsewhere, 0);
+    const Vec2 size = label->WorldSize();
+    EXPECT_GT(size.x, 1.0f);  // "COMBO" at 40 px is well over 100 px wide
+    EXPECT_LT(size.y, 0.6f);
+
+    label->color = GREEN;  // a tint change does not rasterise again
+    DrawFrame();
+    EXPECT_EQ(renderer->Stats().uploads, 0);
+    label->text = "COMBO x2";
+    DrawFrame();
+    EXPECT_EQ(renderer->Stats().uploads, 1);
+    EXPECT_GT(label->WorldSize().x, size.x);
+    label->text.clear();
+    DrawFrame();
+    EXPECT_FALSE(label->CurrentSprite().IsValid());
 }
 
 TEST(WindowRendererTest, WithoutADisplayItSaysSoAndOffscreenStillWorks) {
