@@ -1,25 +1,10 @@
 #include "platform/anim/Skeleton.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr {
-
-namespace {
-
-// Colour lives on the part's sprite renderer; a part without one keeps its colour only in the
-// skeleton (still readable through PartColor).
-std::optional<Color> ReadSpriteColor(SceneObject& object) {
-    (void)object;
-    return std::nullopt;
-}
-
-void WriteSpriteColor(SceneObject& object, Color color) {
-    (void)object;
-    (void)color;
-}
-
-}  // namespace
 
 void Skeleton::Bind(SceneObject& root, std::shared_ptr<const SkeletonData> data) {
     Unbind();
@@ -42,6 +27,7 @@ void Skeleton::Unbind() {
     m_Data.reset();
     m_Parts.clear();
     m_SkinName.clear();
+    m_SkinDirty = false;
 }
 
 int Skeleton::FindPart(std::string_view name) const {
@@ -62,7 +48,12 @@ void Skeleton::CaptureSetupPose() {
         part.setup.position = object->transform.LocalPosition();
         part.setup.euler = object->transform.LocalEulerAngles();
         part.setup.scale = object->transform.LocalScale();
-        part.setup.color = ReadSpriteColor(*object).value_or(Color::White());
+        // Colour lives on the part's sprite renderer; a part without one keeps its colour
+        // only here (still readable through PartColor).
+        const auto* renderer = object->GetComponent<SpriteRenderer>();
+        part.hasRenderer = renderer != nullptr;
+        part.setup.color = renderer ? renderer->color : Color::White();
+        if (renderer) part.setupSprite = renderer->sprite;
         part.pose = part.setup;
         part.committedColor = part.setup.color;
     }
@@ -75,18 +66,30 @@ bool Skeleton::SetSkin(std::string_view name) {
         return false;
     }
     m_SkinName = std::string(name);
+    m_SkinDirty = true;
     return true;
 }
 
-Color Skeleton::SetupColor(const BoundPart& part) const {
-    if (!m_SkinName.empty() && m_Data) {
-        if (const SkinDef* skin = m_Data->FindSkin(m_SkinName)) {
-            for (const SkinPartDef& dress : skin->parts) {
-                if (dress.part == part.name && dress.color) return *dress.color;
-            }
-        }
+const SkinPartDef* Skeleton::SkinOf(const BoundPart& part) const {
+    if (m_SkinName.empty() || !m_Data) return nullptr;
+    const SkinDef* skin = m_Data->FindSkin(m_SkinName);
+    if (!skin) return nullptr;
+    for (const SkinPartDef& dress : skin->parts) {
+        if (dress.part == part.name) return &dress;
     }
-    return part.setup.color;
+    return nullptr;
+}
+
+Color Skeleton::SetupColor(const BoundPart& part) const {
+    const SkinPartDef* dress = SkinOf(part);
+    return dress && dress->color ? *dress->color : part.setup.color;
+}
+
+void Skeleton::CommitSprite(BoundPart& part, SceneObject& object) const {
+    auto* renderer = object.GetComponent<SpriteRenderer>();
+    if (!renderer) return;
+    const SkinPartDef* dress = SkinOf(part);
+    renderer->sprite = dress && dress->sprite ? *dress->sprite : part.setupSprite;
 }
 
 void Skeleton::ResetPose() {
@@ -116,6 +119,8 @@ void Skeleton::SetProperty(int index, AnimProperty property, AnimValue value) {
 }
 
 void Skeleton::CommitPose() {
+    const bool skinChanged = m_SkinDirty;
+    m_SkinDirty = false;
     for (BoundPart& part : m_Parts) {
         SceneObject* object = part.object.Get();
         if (!object) continue;
@@ -123,9 +128,12 @@ void Skeleton::CommitPose() {
         if (!(t.LocalPosition() == part.pose.position)) t.SetLocalPosition(part.pose.position);
         if (!(t.LocalEulerAngles() == part.pose.euler)) t.SetLocalEulerAngles(part.pose.euler);
         if (!(t.LocalScale() == part.pose.scale)) t.SetLocalScale(part.pose.scale);
+        if (skinChanged && part.hasRenderer) CommitSprite(part, *object);
         if (!(part.committedColor == part.pose.color)) {
             part.committedColor = part.pose.color;
-            WriteSpriteColor(*object, part.pose.color);
+            if (auto* renderer = object->GetComponent<SpriteRenderer>()) {
+                renderer->color = part.pose.color;
+            }
         }
     }
 }

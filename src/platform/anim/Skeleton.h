@@ -10,6 +10,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec3.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Object.h"
 
 namespace vyr {
@@ -18,7 +19,8 @@ class SceneObject;
 
 /// The posable side of a figure: the parts (descendant scene objects) that its data names, their
 /// setup pose (how they rested when bound), the current skin, and a working pose that animations
-/// write into before it is committed to the parts' transforms and sprite colours. Holds parts
+/// write into before it is committed to the parts' transforms and to the colours (and skin
+/// sprites) of their `SpriteRenderer`s. Holds parts
 /// through weak references, so a destroyed part is skipped. Main thread only.
 class Skeleton {
 public:
@@ -70,12 +72,17 @@ private:
         Look setup;
         Look pose;
         Color committedColor = Color::White();
+        Sprite setupSprite;
+        bool hasRenderer = false;
     };
+    const SkinPartDef* SkinOf(const BoundPart& part) const;
     Color SetupColor(const BoundPart& part) const;
+    void CommitSprite(BoundPart& part, SceneObject& object) const;
 
     std::shared_ptr<const SkeletonData> m_Data;
     std::vector<BoundPart> m_Parts;
     std::string m_SkinName;
+    bool m_SkinDirty = false;  ///< sprites are written at the next commit
 };
 
 }  // namespace vyr

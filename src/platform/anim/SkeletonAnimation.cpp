@@ -10,7 +10,10 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data)
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     m_State.SetData(std::move(data));
-    if (m_Skeleton.IsBound()) m_Skeleton.SetToSetupPose();
+    if (m_Skeleton.IsBound()) {
+        m_Skeleton.SetSkin("");
+        m_Skeleton.SetToSetupPose();
+    }
     m_Skeleton.Unbind();  // bound again on next use, against the new data
 }
 

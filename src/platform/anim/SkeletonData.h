@@ -8,17 +8,21 @@
 
 #include "platform/anim/AnimationDef.h"
 #include "platform/core/Color.h"
+#include "platform/render/Sprite.h"
 
 namespace vyr {
 
-/// How a skin dresses one part: a colour that replaces the part's setup colour.
+/// How a skin dresses one part: a colour that replaces the part's setup colour and a sprite
+/// that replaces its setup sprite (each only when given). Both act on the part's sprite
+/// renderer; a part without one keeps the colour in its skeleton only.
 struct SkinPartDef {
     std::string part;
     std::optional<Color> color;
+    std::optional<Sprite> sprite;
 };
 
-/// A named look of a figure (a colour set over its parts). Parts the skin does not name keep
-/// their setup look.
+/// A named look of a figure (colours and sprites over its parts). Parts the skin does not name
+/// keep their setup look.
 struct SkinDef {
     std::string name;
     std::vector<SkinPartDef> parts;

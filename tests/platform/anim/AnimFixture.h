@@ -11,6 +11,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 
 namespace vyr::testing_anim {
@@ -19,7 +20,13 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 /// A two-part figure ("body" and "body/arm") with a one-shot "Drop" (0.5 s, body squashes to
 /// 1.4 x 0.6 and ends there), a looping "Idle" (1 s, body bobs and fires "step" at 0.5 s)
-/// and a "Wave" that turns the arm; one skin "red".
+/// a "Wave" that turns the arm and pulses the body, a "Fade" of the body's alpha; a skin "red"
+/// that recolours the body and swaps its sprite for `RedSprite()`.
+inline const Sprite& RedSprite() {
+    static const Sprite sprite = Sprite::FromTexture(Texture::Solid(Color{1, 0, 0, 1}, 2, 2));
+    return sprite;
+}
+
 inline std::shared_ptr<const SkeletonData> FigureData() {
     AnimationDef drop{
         "Drop",
@@ -32,8 +39,10 @@ inline std::shared_ptr<const SkeletonData> FigureData() {
     AnimationDef wave = AnimationPresets::Make("Wave", 1.0f,
                                                {AnimationPresets::Swing("body/arm", 1.0f, 30.0f),
                                                 AnimationPresets::Pulse("body", 1.0f, 2.0f)});
-    return SkeletonData::Create("figure", {drop, idle, wave},
-                                {{"red", {{"body", Color{1.0f, 0.0f, 0.0f, 1.0f}}}}});
+    AnimationDef fade =
+        AnimationPresets::Make("Fade", 1.0f, {AnimationPresets::Fade("body", 1.0f, 1.0f, 0.0f)});
+    SkinDef red{"red", {{"body", Color{1.0f, 0.0f, 0.0f, 1.0f}, RedSprite()}}};
+    return SkeletonData::Create("figure", {drop, idle, wave, fade}, {red});
 }
 
 /// A scene holding the figure; frames run the scene's update with a fixed 1/60 s frame and
@@ -48,6 +57,9 @@ protected:
         body = scene.CreateObject("body", root);
         body->transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
         arm = scene.CreateObject("arm", body);
+        bodySprite = body->AddComponent<SpriteRenderer>();
+        bodySprite->sprite = Sprite::FromTexture(Texture::Solid(Color::White(), 2, 2));
+        bodySprite->color = Color{0.5f, 0.5f, 0.5f, 1.0f};
         anim = root->AddComponent<SkeletonAnimation>(FigureData());
         anim->State().AddListener({
             [this](TrackEntry& e) { events.push_back("start:" + e.AnimationName()); },
@@ -83,6 +95,7 @@ protected:
     SceneObject* root = nullptr;
     SceneObject* body = nullptr;
     SceneObject* arm = nullptr;
+    SpriteRenderer* bodySprite = nullptr;
     SkeletonAnimation* anim = nullptr;
     std::vector<std::string> events;
 };

@@ -171,17 +171,33 @@ TEST_F(SkeletonAnimationTest, TimeScalesAndUnscaledTime) {
     EXPECT_EQ(Count("complete:Idle"), 1);
 }
 
-TEST_F(SkeletonAnimationTest, SkinRecoloursPartsAndUnknownSkinIsHarmless) {
-    Skeleton& skeleton = anim->GetSkeleton();
-    int bodyPart = skeleton.FindPart("body");
-    ASSERT_GE(bodyPart, 0);
+TEST_F(SkeletonAnimationTest, SkinDressesThePartsSpriteAndUnknownSkinIsHarmless) {
+    const Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    auto setupTexture = bodySprite->sprite.texture;
     EXPECT_TRUE(anim->SetSkin("red"));
-    EXPECT_EQ(skeleton.PartColor(bodyPart), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(bodySprite->color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(bodySprite->sprite.texture, RedSprite().texture);
+
     EXPECT_FALSE(anim->SetSkin("gold"));
     EXPECT_TRUE(Logged("skin 'gold' not found"));
-    EXPECT_EQ(skeleton.SkinName(), "red");
+    EXPECT_EQ(anim->GetSkeleton().SkinName(), "red");
+    EXPECT_EQ(bodySprite->sprite.texture, RedSprite().texture);
+
     EXPECT_TRUE(anim->SetSkin(""));
-    EXPECT_EQ(skeleton.PartColor(bodyPart), Color::White());
+    EXPECT_EQ(bodySprite->color, grey);
+    EXPECT_EQ(bodySprite->sprite.texture, setupTexture);
+}
+
+TEST_F(SkeletonAnimationTest, ColourTracksTintThePartsSetupColour) {
+    anim->SetAnimation(0, "Fade", false);
+    RunFrames(30);
+    EXPECT_NEAR(bodySprite->color.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(bodySprite->color.r, 0.5f, 1e-5f);
+    int part = anim->GetSkeleton().FindPart("body");
+    EXPECT_EQ(anim->GetSkeleton().PartColor(part), bodySprite->color);
+    anim->State().ClearTracks();
+    anim->UpdateAndApply();
+    EXPECT_EQ(bodySprite->color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
 }
 
 TEST_F(SkeletonAnimationTest, ReplacingTheDataEndsTracksAndRebinds) {
