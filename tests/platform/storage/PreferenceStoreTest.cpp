@@ -21,6 +21,12 @@ namespace {
 
 using test::TempFolder;
 
+// Built with += because GCC 12 warns falsely (-Wrestrict) on a literal + std::string temporary.
+std::string Numbered(std::string prefix, std::size_t n) {
+    prefix += std::to_string(n);
+    return prefix;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -125,7 +131,7 @@ TEST_F(PreferenceStoreTest, KindsReplaceEachOtherAndOtherKindsReadAsFallback) {
 TEST_F(PreferenceStoreTest, DeleteAllThenSaveKeepsOnlyLaterWrites) {
     {
         auto store = PreferenceStore::Open(file);
-        for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 50; ++i) store->SetInt(Numbered("k", i), i);
         ASSERT_TRUE(store->Save());
         store->DeleteAll();
         EXPECT_TRUE(store->Keys().empty());
@@ -167,13 +173,13 @@ TEST_F(PreferenceStoreTest, FloatsRoundTripBitForBit) {
     {
         auto store = PreferenceStore::Open(file);
         for (std::size_t i = 0; i < std::size(values); ++i) {
-            store->SetFloat("f" + std::to_string(i), values[i]);
+            store->SetFloat(Numbered("f", i), values[i]);
         }
         ASSERT_TRUE(store->Save());
     }
     auto store = PreferenceStore::Open(file);
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        const std::string key = "f" + std::to_string(i);
+        const std::string key = Numbered("f", i);
         ASSERT_TRUE(store->HasKey(key)) << key;
         EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat(key, 99.0f)),
                   std::bit_cast<uint32_t>(values[i]))
@@ -261,7 +267,7 @@ TEST_F(PreferenceStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreWorks) {
     {
         auto store = PreferenceStore::Open(sample);
         for (int i = 0; i < 400; ++i) {
-            store->SetString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+            store->SetString(Numbered("key", i), std::string(300, 'a' + i % 26));
         }
         ASSERT_TRUE(store->Save());
     }
