@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "platform/anim/Skeleton.h"
@@ -149,14 +148,15 @@ void AnimationState::UpdateTrack(Track& track, double left) {
             return;
         }
         if (entry->m_TrackTime + TIME_EPSILON < next->m_StartAt) {
-            double need = scale > 0.0 ? (next->m_StartAt - entry->m_TrackTime) / scale
-                                      : std::numeric_limits<double>::infinity();
-            if (left < need) {
-                Advance(entry, entry->m_TrackTime + left * scale);
+            const double reach = entry->m_TrackTime + left * scale;
+            if (reach + TIME_EPSILON < next->m_StartAt) {
+                Advance(entry, reach);
                 return;
             }
+            // The iteration ends within this update (within the slack, too): hand over now.
+            const double need = scale > 0.0 ? (next->m_StartAt - entry->m_TrackTime) / scale : 0.0;
             Advance(entry, next->m_StartAt);
-            left -= need;
+            left = std::max(0.0, left - need);
             continue;
         }
         // The iteration is over; this entry keeps playing while the next one waits its delay.

@@ -72,6 +72,19 @@ TEST_F(SkeletonAnimationTest, CompleteCallbackMaySetTheNextAnimation) {
     EXPECT_NEAR(body->transform.LocalPosition().y, 1.2f, 1e-2f);
 }
 
+TEST_F(SkeletonAnimationTest, CompleteListenerMayRestartTheSameOneShot) {
+    AnimationStateListener again;
+    again.complete = [this](TrackEntry& e) {
+        if (e.AnimationName() == "Drop") anim->SetAnimation(0, "Drop", false);
+    };
+    anim->State().AddListener(again);
+    anim->SetAnimation(0, "Drop", false);
+    RunFrames(91);  // three 0.5 s runs; each restart begins with the next update
+    EXPECT_EQ(Count("complete:Drop"), 3);
+    EXPECT_EQ(Count("start:Drop"), 4);
+    EXPECT_EQ(Count("end:Drop"), 3);
+}
+
 TEST_F(SkeletonAnimationTest, UnknownNameLogsAndChangesNothing) {
     auto idle = anim->SetAnimation(0, "Idle", true);
     RunFrames(15);
