@@ -47,15 +47,13 @@ void HttpClient::PostForm(std::string_view url, const HttpFormFields& fields, Ht
 void HttpClient::Start(std::string_view url, const std::string* formBody, HttpCallback done) {
     HttpUrlVerdict verdict = HttpUrlPolicy::Check(url);
     if (!verdict.allowed) {
-        // The reason names the scheme and host only: a query string may carry tokens.
         Log::Warning("HTTP client: " + verdict.reason);
         HttpResponse response;
         response.error = std::move(verdict.reason);
         m_Worker->Deliver(std::move(done), std::move(response));
         return;
     }
-    auto transfer = std::make_unique<HttpTransfer>(std::move(verdict.url), verdict.loopback,
-                                                   formBody, std::move(done));
+    auto transfer = std::make_unique<HttpTransfer>(std::move(verdict), formBody, std::move(done));
     std::string error;
     if (!transfer->Configure(m_Settings, error)) {
         HttpResponse response;

@@ -7,16 +7,23 @@ namespace vyr {
 
 namespace {
 
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    }
+    return text;
+}
+
 long Milliseconds(float seconds) {
     return std::max(1L, static_cast<long>(seconds * 1000.0f));
 }
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string url, bool loopback, const std::string* formBody,
-                           HttpCallback done)
-    : m_Url(std::move(url)),
-      m_Loopback(loopback),
+HttpTransfer::HttpTransfer(HttpUrlVerdict verdict, const std::string* formBody, HttpCallback done)
+    : m_Url(std::move(verdict.url)),
+      m_Host(std::move(verdict.host)),
+      m_Loopback(verdict.loopback),
       m_IsPost(formBody != nullptr),
       m_FormBody(formBody ? *formBody : std::string()),
       m_Done(std::move(done)) {}
@@ -99,13 +106,25 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
         return response;
     }
     if (result != CURLE_OK) {
-        response.error = m_ErrorText[0] != '\0' ? m_ErrorText : curl_easy_strerror(result);
+        response.error = ErrorText(result);
         return response;
     }
     response.body = std::move(m_Body);
     response.success = status >= 200 && status < 300;
     if (!response.success) response.error = "HTTP status " + std::to_string(status);
     return response;
+}
+
+// curl's detailed text is the more useful one ("SSL certificate problem: ..."), but it often
+// names the host, and callers log error texts while endpoints are never to be logged.
+std::string HttpTransfer::ErrorText(CURLcode result) const {
+    const std::string detail = m_ErrorText;
+    std::string host = Lower(m_Host);
+    if (host.size() >= 2 && host.front() == '[') host = host.substr(1, host.size() - 2);
+    if (detail.empty() || host.empty() || Lower(detail).find(host) != std::string::npos) {
+        return curl_easy_strerror(result);
+    }
+    return detail;
 }
 
 }  // namespace vyr

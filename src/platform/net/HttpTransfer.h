@@ -6,6 +6,7 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpResponse.h"
+#include "platform/net/HttpUrlPolicy.h"
 
 namespace vyr {
 
@@ -13,8 +14,8 @@ namespace vyr {
 /// thread, then used only by the worker.
 class HttpTransfer {
 public:
-    /// `url` must have passed HttpUrlPolicy; a null `formBody` makes a GET.
-    HttpTransfer(std::string url, bool loopback, const std::string* formBody, HttpCallback done);
+    /// `verdict` must allow the URL; a null `formBody` makes a GET.
+    HttpTransfer(HttpUrlVerdict verdict, const std::string* formBody, HttpCallback done);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -29,8 +30,10 @@ public:
 private:
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     bool SetOptions(const HttpClientSettings& settings);
+    std::string ErrorText(CURLcode result) const;
 
     std::string m_Url;
+    std::string m_Host;
     bool m_Loopback = false;
     bool m_IsPost = false;
     std::string m_FormBody;

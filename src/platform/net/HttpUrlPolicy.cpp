@@ -75,13 +75,14 @@ HttpUrlVerdict HttpUrlPolicy::Check(std::string_view url) {
     if (!host || !normalised) return Refuse("the URL has no host");
     const bool loopback = IsLoopbackHost(host.get());
     if (schemeName == "http" && !loopback) {
-        return Refuse("plain http is only allowed to this machine, not to \"" +
-                      std::string(host.get()) + "\"; use https");
+        // The host stays out of the text: endpoints are settings that are never logged.
+        return Refuse("plain http is only allowed to this machine; use https");
     }
     HttpUrlVerdict verdict;
     verdict.allowed = true;
     verdict.loopback = loopback;
     verdict.url = normalised.get();
+    verdict.host = host.get();
     return verdict;
 }
 

@@ -12,6 +12,8 @@ struct HttpUrlVerdict {
     bool loopback = false;
     /// The URL as it will be requested (normalised); empty when refused.
     std::string url;
+    /// The host part of `url` (IPv6 in brackets); empty when refused.
+    std::string host;
     /// Why it was refused; empty when allowed.
     std::string reason;
 };

@@ -184,6 +184,8 @@ TEST_F(HttpClientTest, RefusedConnectionFails) {
     EXPECT_FALSE(response.success);
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());
+    // Callers log error texts, and endpoints are never to be logged.
+    EXPECT_EQ(response.error.find("127.0.0.1"), std::string::npos) << response.error;
 }
 
 TEST_F(HttpClientTest, SlowServerHitsTheTimeout) {
@@ -274,6 +276,7 @@ TEST_F(HttpClientTest, RefusedUrlsFailAtOnceWithoutTouchingTheNetwork) {
         EXPECT_FALSE(result->success);
         EXPECT_EQ(result->status, 0);
         EXPECT_EQ(result->error.rfind("Refused", 0), 0u) << result->error;
+        EXPECT_EQ(result->error.find("example.com"), std::string::npos) << result->error;
     }
 }
 
@@ -303,6 +306,7 @@ TEST_F(HttpClientTest, TlsVerifiesPeerAndHostName) {
     // Same trusted certificate, but it does not name 127.0.0.1.
     const HttpResponse wrongHost = Fetch(trusting, tls.Url("/json/", "https", "127.0.0.1"));
     EXPECT_FALSE(wrongHost.success) << "the host name must be checked";
+    EXPECT_EQ(wrongHost.error.find("127.0.0.1"), std::string::npos) << wrongHost.error;
     std::filesystem::remove(caFile);
 }
 
