@@ -55,17 +55,17 @@ struct TweenDef {
     bool paused = false;
 
     /// Once, when the delay has elapsed, just before the first value is set.
-    std::function<void()> onStart;
+    std::function<void()> onStart = {};
     /// After every advance that set values.
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate = {};
     /// At the end of every loop (also the last one).
-    std::function<void()> onStepComplete;
+    std::function<void()> onStepComplete = {};
     /// When the last loop ends or a kill asks for completion; not when the target died.
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
     /// Exactly once when the tween leaves the engine, for any reason: completed, killed, or
     /// dropped because its target died (the target is gone then: do not touch it). Not run by
     /// `TweenManager::Clear`.
-    std::function<void()> onKill;
+    std::function<void()> onKill = {};
 };
 
 }  // namespace vyr
