@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "platform/core/Vec2.h"
+#include "platform/scene/Object.h"
+
+class b2Contact;
+class b2Fixture;
+class b2World;
+
+namespace vyr {
+
+class Collider;
+class SceneObject;
+
+/// Collects the contact and trigger reports of a world while Box2D steps (and while bodies and
+/// fixtures go away between steps), then delivers them after the step, when no Box2D call is in
+/// progress. Also the world's collision filter (the layer matrix). Part of PhysicsWorld.
+class ContactReports final : public b2ContactListener, public b2ContactFilter {
+public:
+    enum class Phase : std::uint8_t { Enter, Stay, Exit };
+
+    /// One report about a pair; `normal` points from a to b; velocities are at the point.
+    struct Report {
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Collider* a = nullptr;  ///< null once forgotten (the collider was destroyed)
+        Collider* b = nullptr;
+        Vec2 point{};
+        Vec2 normal{};
+        Vec2 velocityA{};
+        Vec2 velocityB{};
+        /// Exits only: the objects standing for each side, kept from when the contact ended
+        /// (a collider may have left its body by the time the exit is delivered).
+        WeakRef<SceneObject> objectA;
+        WeakRef<SceneObject> objectB;
+    };
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    /// Brackets a Box2D step: afterwards every pair still touching that did not begin in this
+    /// step gets a stay report.
+    void BeginStep();
+    void EndStep(b2World& world);
+    /// Delivers every queued report, including those that handlers cause on the way (a handler
+    /// disabling a body ends its contacts, which are delivered in the same pass).
+    void Dispatch();
+    /// Drops the collider from every queued report; called when it is destroyed.
+    void Forget(const Collider* collider);
+    std::size_t Queued() const { return m_Queue.size(); }
+
+private:
+    Report MakeReport(b2Contact* contact, Phase phase) const;
+    void Deliver(std::size_t index, bool toA);
+    bool DeliverTo(SceneObject& receiver, const WeakRef<SceneObject>* guard, std::size_t index,
+                   bool toA);
+
+    std::vector<Report> m_Queue;
+    std::vector<b2Contact*> m_BegunThisStep;
+    bool m_Dispatching = false;
+};
+
+}  // namespace vyr

@@ -1,0 +1,169 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Box2DConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/TransformStamp.h"
+#include "platform/scene/Scene.h"
+
+namespace vyr {
+
+namespace {
+
+std::vector<std::unique_ptr<PhysicsWorld>>& Registry() {
+    static std::vector<std::unique_ptr<PhysicsWorld>> worlds;
+    return worlds;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : m_Scene(scene), m_World(physics_detail::ToB2(Physics::Gravity())) {
+    m_World.SetContactListener(&m_Reports);
+    m_World.SetContactFilter(&m_Reports);
+    m_LayerVersion = PhysicsLayers::MatrixVersion();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Only reached empty (or at process exit); detach the callbacks before Box2D tears down.
+    m_World.SetContactListener(nullptr);
+    m_World.SetContactFilter(nullptr);
+}
+
+PhysicsWorld& PhysicsWorld::For(Scene& scene) {
+    if (PhysicsWorld* world = Find(scene)) return *world;
+    Registry().push_back(std::make_unique<PhysicsWorld>(scene));
+    return *Registry().back();
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
+    for (const auto& world : Registry()) {
+        if (&world->m_Scene == &scene) return world.get();
+    }
+    return nullptr;
+}
+
+std::size_t PhysicsWorld::WorldCount() {
+    return Registry().size();
+}
+
+void PhysicsWorld::Remove(PhysicsWorld* world) {
+    auto& worlds = Registry();
+    auto it = std::find_if(worlds.begin(), worlds.end(),
+                           [world](const auto& w) { return w.get() == world; });
+    if (it != worlds.end()) worlds.erase(it);
+}
+
+void PhysicsWorld::ForgetEverywhere(const Collider* collider) {
+    for (const auto& world : Registry()) {
+        if (world->m_Reports.Queued() > 0) world->m_Reports.Forget(collider);
+    }
+}
+
+void PhysicsWorld::SetGravityEverywhere(b2Vec2 gravity) {
+    for (const auto& world : Registry()) world->m_World.SetGravity(gravity);
+}
+
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
+    return m_World.CreateBody(&def);
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+    m_World.DestroyBody(body);
+}
+
+bool PhysicsWorld::Empty() const {
+    return m_World.GetBodyCount() == 0 && m_Bodies.empty() && m_Colliders.empty();
+}
+
+void PhysicsWorld::RemoveIfEmpty(PhysicsWorld* world) {
+    if (world && !world->m_Busy && world->Empty()) Remove(world);
+}
+
+void PhysicsWorld::AddRigidBody(RigidBody* body) {
+    body->m_WorldIndex = m_Bodies.size();
+    m_Bodies.push_back(body);
+}
+
+void PhysicsWorld::RemoveRigidBody(RigidBody* body) {
+    std::size_t i = body->m_WorldIndex;
+    if (i >= m_Bodies.size() || m_Bodies[i] != body) return;
+    m_Bodies[i] = m_Bodies.back();
+    m_Bodies[i]->m_WorldIndex = i;
+    m_Bodies.pop_back();
+}
+
+void PhysicsWorld::AddCollider(Collider* collider) {
+    collider->m_WorldIndex = m_Colliders.size();
+    m_Colliders.push_back(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+    std::size_t i = collider->m_WorldIndex;
+    if (i >= m_Colliders.size() || m_Colliders[i] != collider) return;
+    m_Colliders[i] = m_Colliders.back();
+    m_Colliders[i]->m_WorldIndex = i;
+    m_Colliders.pop_back();
+}
+
+void PhysicsWorld::WakeAround(b2Body* body) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody()->GetType() == b2_dynamicBody) fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        m_World.QueryAABB(&waker, f->GetAABB(0));
+    }
+}
+
+void PhysicsWorld::RefilterIfLayersChanged() {
+    if (m_LayerVersion == PhysicsLayers::MatrixVersion()) return;
+    m_LayerVersion = PhysicsLayers::MatrixVersion();
+    for (b2Body* b = m_World.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // Colliders first: a shape rebuilt for a new scale is then moved with its body's new pose.
+    for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
+    for (RigidBody* body : m_Bodies) body->PushPoseIfMoved();
+}
+
+void PhysicsWorld::FixedStep() {
+    if (m_Busy) {
+        Log::Error("PhysicsWorld: FixedStep called during a physics step or report; ignored");
+        return;
+    }
+    m_Busy = true;
+    RefilterIfLayersChanged();
+    SyncTransforms();
+    m_Reports.BeginStep();
+    m_World.Step(Time::FIXED_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m_Reports.EndStep(m_World);
+    WriteBack();
+    m_Reports.Dispatch();
+    m_Busy = false;
+    // Handlers may have removed the last body; the world goes with it (nothing may follow).
+    if (Empty()) Remove(this);
+}
+
+void PhysicsWorld::WriteBack() {
+    physics_detail::PoseWriter writer;
+    for (RigidBody* body : m_Bodies) body->PullPose(writer);
+}
+
+}  // namespace vyr

@@ -1,0 +1,205 @@
+#include <functional>
+
+#include "PhysicsTestScene.h"
+
+namespace vyr::test {
+namespace {
+
+TEST_F(PhysicsTest, RestingCirclesReportOneEnterThenOneStayEveryStepEvenAsleep) {
+    Physics::SetGravity({0.0f, 0.0f});
+    SceneObject* a = Ball("a", {0.0f, 0.0f});
+    SceneObject* b = Ball("b", {0.998f, 0.0f});  // overlapping by less than Box2D's slop
+    auto* pa = a->AddComponent<ReportProbe>();
+    auto* pb = b->AddComponent<ReportProbe>();
+
+    Step();
+    ASSERT_EQ(pa->heard.size(), 1u);
+    EXPECT_EQ(pa->heard[0].what, "contact-enter");
+    EXPECT_EQ(pa->heard[0].other, "b");
+    EXPECT_EQ(pa->heard[0].otherTag, "Fruit");
+    EXPECT_EQ(pa->heard[0].info.collider, a->GetComponent<CircleCollider>());
+    EXPECT_EQ(pa->heard[0].info.otherCollider, b->GetComponent<CircleCollider>());
+    EXPECT_NEAR(pa->heard[0].info.normal.x, 1.0f, 1e-4f);  // from this body towards the other
+    EXPECT_NEAR(pa->heard[0].info.point.x, 0.5f, 0.01f);
+    ASSERT_EQ(pb->heard.size(), 1u);
+    EXPECT_EQ(pb->heard[0].other, "a");
+    EXPECT_NEAR(pb->heard[0].info.normal.x, -1.0f, 1e-4f);
+
+    constexpr int MORE = 60;  // long enough for both bodies to fall asleep
+    for (int i = 1; i <= MORE; ++i) {
+        Step();
+        ASSERT_EQ(pa->Count("contact-stay"), i) << "step " << i;
+        ASSERT_EQ(pb->Count("contact-stay"), i) << "step " << i;
+    }
+    EXPECT_TRUE(a->GetComponent<RigidBody>()->IsSleeping());
+    EXPECT_EQ(pa->Count("contact-enter"), 1);
+    EXPECT_EQ(pa->Count("contact-exit"), 0);
+}
+
+TEST_F(PhysicsTest, BodyPassingTriggerReportsEnterStayExitWithTheTriggersTag) {
+    SceneObject* line = Wall("line", {0.0f, 0.0f}, {4.0f, 0.5f});
+    line->SetTag("DeadLine");
+    line->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* lineProbe = line->AddComponent<ReportProbe>();
+    SceneObject* ball = Ball("ball", {0.0f, 2.0f}, 0.25f);
+    auto* probe = ball->AddComponent<ReportProbe>();
+
+    int stepsInside = 0;
+    for (int i = 0; i < 100 && probe->Count("trigger-exit") == 0; ++i) {
+        Step();
+        stepsInside += probe->Count("trigger-enter") > 0 && probe->Count("trigger-exit") == 0;
+    }
+    ASSERT_EQ(probe->Count("trigger-enter"), 1);
+    ASSERT_EQ(probe->Count("trigger-exit"), 1);
+    EXPECT_GT(probe->Count("trigger-stay"), 0);
+    EXPECT_EQ(probe->Count("trigger-stay"), stepsInside - 1);  // every step after the enter
+    EXPECT_EQ(probe->heard.front().otherTag, "DeadLine");
+    EXPECT_EQ(probe->Count("contact-enter"), 0);  // a trigger pushes nothing
+    EXPECT_LT(Pos(ball).y, -0.5f);                // and the ball went through
+    EXPECT_EQ(lineProbe->Count("trigger-enter"), 1);
+    EXPECT_EQ(lineProbe->heard.front().otherTag, "Fruit");
+}
+
+TEST_F(PhysicsTest, ReportsOfAChildColliderReachTheBodyObjectAndNameIt) {
+    Wall("floor", {0.0f, -0.5f}, {10.0f, 1.0f})->AddComponent<ReportProbe>();
+    SceneObject* fruit = scene.CreateObject("fruit");
+    fruit->SetTag("Fruit");
+    fruit->transform.SetPosition({0.0f, 1.0f, 0.0f});
+    fruit->AddComponent<RigidBody>();
+    auto* fruitProbe = fruit->AddComponent<ReportProbe>();
+    SceneObject* picture = scene.CreateObject("picture", fruit);
+    picture->AddComponent<CircleCollider>(0.5f);
+    auto* pictureProbe = picture->AddComponent<ReportProbe>();
+
+    Step(60);
+    EXPECT_NEAR(Pos(fruit).y, 0.5f, 0.02f);  // the child's circle holds the body up
+    EXPECT_EQ(fruitProbe->Count("contact-enter", "floor"), 1);
+    EXPECT_EQ(pictureProbe->Count("contact-enter", "floor"), 1);
+    auto* floorProbe = scene.Find("floor")->GetComponent<ReportProbe>();
+    ASSERT_EQ(floorProbe->Count("contact-enter"), 1);
+    EXPECT_EQ(floorProbe->heard.front().other, "fruit");  // the body's object stands for it
+}
+
+/// Runs a handler on the first contact enter it hears.
+class OnEnter : public Component {
+public:
+    std::function<void(OnEnter&, const ContactInfo&)> handler;
+    int calls = 0;
+    void OnContactEnter(const ContactInfo& info) override {
+        ++calls;
+        if (handler) handler(*this, info);
+    }
+};
+
+TEST_F(PhysicsTest, HandlersMayDestroyDisableAndCreateBodiesDuringReports) {
+    Physics::SetGravity({0.0f, 0.0f});
+    // Three touching in a row: a-b and b-c both begin in the first step.
+    SceneObject* a = Ball("a", {0.0f, 0.0f});
+    SceneObject* b = Ball("b", {0.998f, 0.0f});
+    SceneObject* c = Ball("c", {1.996f, 0.0f});
+    int created = 0;
+    for (SceneObject* o : {a, b, c}) {
+        o->AddComponent<OnEnter>()->handler = [&](OnEnter& self, const ContactInfo& info) {
+            // The merge pattern: both go, a new one appears between them.
+            if (self.Owner().IsDestroyPending() || info.other->IsDestroyPending()) return;
+            Vec2 mid = (Pos(&self.Owner()) + Pos(info.other)) * 0.5f;
+            self.GetScene().Destroy(info.other);
+            self.GetScene().Destroy(&self.Owner());
+            Ball("merged" + std::to_string(++created), mid, 0.7f)
+                ->GetComponent<RigidBody>()
+                ->AddImpulse({0, 3.5f});
+        };
+    }
+    c->AddComponent<OnEnter>()->handler = [](OnEnter& self, const ContactInfo&) {
+        self.Owner().SetActive(false);  // a second handler switches its own object off
+    };
+    Step();
+    // Whichever pair came first merged; the other pair then had b on its way out.
+    EXPECT_EQ(created, 1);
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Find("b"), nullptr);
+    SceneObject* survivor = scene.Find("a") ? scene.Find("a") : scene.Find("c");
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_TRUE(scene.Find("a") == nullptr || scene.Find("c") == nullptr);
+    EXPECT_EQ(Names(Physics::OverlapPoint(scene, Pos(survivor))),
+              std::vector<std::string>{survivor->Name()});
+    SceneObject* merged = scene.Find("merged1");
+    ASSERT_NE(merged, nullptr);
+    Step(5);
+    EXPECT_GT(merged->GetComponent<RigidBody>()->Velocity().y, 3.0f);  // the new body simulates
+}
+
+TEST_F(PhysicsTest, AHandlerThatReloadsTheWholeSceneMidReportIsSafe) {
+    Physics::SetGravity({0.0f, 0.0f});
+    std::vector<SceneObject*> balls;
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "b";
+        name += std::to_string(i);  // (GCC 12 warns falsely on "b" + std::to_string(i))
+        balls.push_back(Ball(name, {0.998f * static_cast<float>(i), 0.0f}));
+    }
+    int calls = 0;
+    balls[2]->AddComponent<OnEnter>()->handler = [&](OnEnter& self, const ContactInfo&) {
+        ++calls;
+        // Destroys every object now, while later reports of this step still name them.
+        self.GetScene().Reload([this](Scene&) { Ball("fresh", {0.0f, 5.0f}); });
+    };
+    Step();
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(scene.Find("fresh"), nullptr);
+    EXPECT_EQ(scene.Find("b0"), nullptr);
+    Step(3);
+    EXPECT_EQ(PhysicsWorld::Find(scene)->BodyCount(), 1u);
+}
+
+TEST_F(PhysicsTest, SwitchingAnObjectOffEndsItsContactsAndBringsItBackAtRest) {
+    Wall("floor", {0.0f, -0.5f}, {10.0f, 1.0f});
+    SceneObject* ball = Ball("ball", {0.0f, 0.5f});
+    auto* floorProbe = scene.Find("floor")->AddComponent<ReportProbe>();
+    Step(10);
+    ASSERT_EQ(floorProbe->Count("contact-enter", "ball"), 1);
+
+    ball->SetActive(false);
+    Step();
+    EXPECT_EQ(floorProbe->Count("contact-exit", "ball"), 1);
+    EXPECT_TRUE(Physics::OverlapPoint(scene, {0.0f, 0.5f}).empty());
+    ball->transform.SetPosition({3.0f, 4.0f, 0.0f});
+    ball->SetActive(true);
+    EXPECT_EQ(ball->GetComponent<RigidBody>()->Velocity(), Vec2(0.0f, 0.0f));
+    Step();
+    EXPECT_NEAR(Pos(ball).x, 3.0f, 1e-4f);
+    EXPECT_LT(Pos(ball).y, 4.0f);  // falling from where it was put back
+}
+
+TEST_F(PhysicsTest, ADisabledColliderLetsBodiesThrough) {
+    SceneObject* floor = Wall("floor", {0.0f, -0.5f}, {10.0f, 1.0f});
+    SceneObject* ball = Ball("ball", {0.0f, 0.5f});
+    Step(30);
+    EXPECT_NEAR(Pos(ball).y, 0.5f, 0.02f);
+    EXPECT_TRUE(ball->GetComponent<RigidBody>()->IsSleeping());
+    floor->GetComponent<BoxCollider>()->SetEnabled(false);
+    Step(30);
+    EXPECT_LT(Pos(ball).y, -1.0f);  // woke up and fell
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughAndALayerChangeTakesEffect) {
+    ASSERT_TRUE(PhysicsLayers::SetLayerName(8, "FruitObj"));
+    ASSERT_TRUE(PhysicsLayers::SetLayerName(9, "Ghost"));
+    PhysicsLayers::IgnoreLayerCollision(8, 9);
+    SceneObject* floor = Wall("floor", {0.0f, -0.5f}, {10.0f, 1.0f});
+    floor->SetLayer(9);
+    SceneObject* ball = Ball("ball", {0.0f, 0.5f});
+    ball->SetLayer(8);
+    Step(20);
+    EXPECT_LT(Pos(ball).y, 0.0f);  // through the floor
+    ball->transform.SetPosition({0.0f, 0.5f, 0.0f});
+    ball->GetComponent<RigidBody>()->SetVelocity({});
+    ball->SetLayer(0);
+    Step(20);
+    EXPECT_NEAR(Pos(ball).y, 0.5f, 0.02f);  // stands on it now
+    PhysicsLayers::IgnoreLayerCollision(0, 9);
+    Step(20);
+    EXPECT_LT(Pos(ball).y, 0.0f);  // the matrix change reaches touching pairs too
+}
+
+}  // namespace
+}  // namespace vyr::test
