@@ -1,0 +1,20 @@
+#include "framework/Controllers.h"
+
+#include "platform/core/Log.h"
+
+namespace vyr {
+
+std::unordered_map<std::type_index, detail::RegistryEntry>& Controllers::Dict() {
+    static std::unordered_map<std::type_index, detail::RegistryEntry> dict;
+    return dict;
+}
+
+void Controllers::LogNull() {
+    Log::Error("add null controller");
+}
+
+void Controllers::ClearAll() {
+    Dict().clear();
+}
+
+}  // namespace vyr
