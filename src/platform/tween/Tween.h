@@ -28,7 +28,7 @@ public:
 
     /// Still in the engine (running, paused, waiting for its delay, or inside a sequence).
     bool IsAlive() const;
-    /// Alive and not paused.
+    /// Alive at the top level (not inside a sequence) and not paused.
     bool IsPlaying() const;
     /// Alive inside a sequence: controlled through the sequence, not on its own.
     bool IsInSequence() const;

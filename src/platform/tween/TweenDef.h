@@ -35,7 +35,7 @@ struct TweenDef {
     float overshoot = Ease::DEFAULT_OVERSHOOT;
     /// Elastic period (0: the usual 0.3), Flash decay in [-1, 1].
     float period = Ease::DEFAULT_PERIOD;
-    /// Number of loops; -1 loops forever (only a kill ends the tween).
+    /// Number of loops; -1 loops forever (only a kill ends the tween). 0 counts as 1.
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     /// Value tweens: the end value is an offset added to the start value.

@@ -106,21 +106,46 @@ TEST_F(SequenceTest, LoopsRestartOrYoyoAndCallbacksRunOncePerForwardPass) {
     }
 }
 
+TEST_F(SequenceTest, ARestartingLoopPutsLaterTweensBackToTheirStart) {
+    float x = 0.0f, y = 0.0f;
+    Sequence seq = Sequence::Create({.loops = 2});
+    seq.Append(
+           Tween::To<float>({}, [&](float v) { x = v; }, 1.0f, 1.0f, {.ease = EaseType::Linear}))
+        .Append(
+            Tween::To<float>({}, [&](float v) { y = v; }, 1.0f, 1.0f, {.ease = EaseType::Linear}));
+    Step(0.5f, 4);
+    EXPECT_EQ(y, 1.0f);
+    Step(0.5f);  // loop 2, half way through x: y waits at its start again
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_EQ(y, 0.0f);
+    Step(0.5f, 2);
+    EXPECT_FLOAT_EQ(y, 0.5f);
+}
+
 TEST_F(SequenceTest, NestedSequenceShowsItsValuesWhenTheParentYoyosBack) {
-    float x = 0.0f;
-    auto move = [&x](float to) {
-        return Tween::To<float>([&x] { return x; }, [&x](float v) { x = v; }, to, 1.0f,
-                                {.ease = EaseType::Linear});
+    float x = 0.0f, y = 0.0f;
+    auto tween = [](float& value, float to) {
+        return Tween::To<float>([&value] { return value; }, [&value](float v) { value = v; }, to,
+                                1.0f, {.ease = EaseType::Linear});
     };
     Sequence inner = Sequence::Create();
-    inner.Append(move(1.0f)).Append(move(2.0f));
+    inner.Append(tween(x, 1.0f)).Append(tween(x, 2.0f)).Join(tween(y, 1.0f));
     Sequence outer = Sequence::Create({.loops = 2, .loopType = LoopType::Yoyo});
     outer.Append(inner);
     EXPECT_TRUE(inner.IsInSequence());
-    const float expected[] = {0.5f, 1.0f, 1.5f, 2.0f, 1.5f, 1.0f, 0.5f, 0.0f};
-    for (int i = 0; i < 8; ++i) {
-        Step(0.5f);
-        EXPECT_FLOAT_EQ(x, expected[i]) << "step " << i;
+    struct Frame {
+        float dt, x, y;
+    };
+    const Frame frames[] = {
+        {0.5f, 0.5f, 0.0f},   {0.5f, 1.0f, 0.0f}, {0.5f, 1.5f, 0.5f},
+        {0.5f, 2.0f, 1.0f},   {0.5f, 1.5f, 0.5f},  // backwards
+        {1.25f, 0.25f, 0.0f},                      // one long step back past the start of y's tween
+        {0.25f, 0.0f, 0.0f},
+    };
+    for (const Frame& f : frames) {
+        Step(f.dt);
+        EXPECT_FLOAT_EQ(x, f.x) << "at " << outer.Elapsed();
+        EXPECT_FLOAT_EQ(y, f.y) << "at " << outer.Elapsed();
     }
     EXPECT_FALSE(outer.IsAlive());
     EXPECT_FALSE(inner.IsAlive());
