@@ -1,0 +1,72 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace vyr {
+
+void Button::SetInteractable(bool interactable) {
+    m_Interactable = interactable;
+    if (!interactable) m_Pressed = false;
+    ApplyVisualState();
+}
+
+bool Button::IsInteractable() const {
+    return m_Interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(Owner());
+}
+
+Button::VisualState Button::CurrentVisualState() const {
+    if (!IsInteractable()) return VisualState::Disabled;
+    return m_Pressed ? VisualState::Pressed : VisualState::Normal;
+}
+
+Graphic* Button::TargetGraphic() const {
+    if (Graphic* g = m_TargetGraphic.Get()) return g;
+    return Owner().GetComponent<Graphic>();
+}
+
+bool Button::Click() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+bool Button::HandlesPointer(PointerEventType type) const {
+    return type == PointerEventType::PointerDown || type == PointerEventType::PointerUp ||
+           type == PointerEventType::PointerClick;
+}
+
+void Button::OnPointerDown(PointerEventData&) {
+    if (!IsInteractable()) return;
+    m_Pressed = true;
+    ApplyVisualState();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+    m_Pressed = false;
+    ApplyVisualState();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
+}
+
+void Button::OnDisable() {
+    m_Pressed = false;
+    ApplyVisualState();
+}
+
+void Button::ApplyVisualState() {
+    VisualState state = CurrentVisualState();
+    if (Graphic* g = TargetGraphic()) {
+        g->SetStateTint(state == VisualState::Disabled  ? disabledColor
+                        : state == VisualState::Pressed ? pressedColor
+                                                        : normalColor);
+    }
+    if (auto* rt = Owner().GetComponent<RectTransform>()) {
+        rt->feedbackScale = state == VisualState::Pressed ? pressedScale : 1.0f;
+    }
+}
+
+}  // namespace vyr
