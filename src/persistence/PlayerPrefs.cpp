@@ -1,0 +1,46 @@
+#include "persistence/PlayerPrefs.h"
+
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace vyr {
+
+namespace {
+
+std::unique_ptr<PreferenceStore>& Bound() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+
+}  // namespace
+
+PreferenceStore& PlayerPrefs::OpenFolder(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    // An unusable folder is reported by the store itself, which then stays in memory.
+    return Bind(PreferenceStore::Open(dataFolder / FILE_NAME));
+}
+
+PreferenceStore& PlayerPrefs::Bind(std::unique_ptr<PreferenceStore> store) {
+    Bound() = std::move(store);
+    return *Bound();
+}
+
+void PlayerPrefs::Unbind() {
+    Bound().reset();
+}
+
+bool PlayerPrefs::IsBound() {
+    return Bound() != nullptr;
+}
+
+PreferenceStore& PlayerPrefs::Store() {
+    if (!Bound()) {
+        Log::Error("Preference store used before PlayerPrefs::OpenFolder; keeping data in memory");
+        Bound() = PreferenceStore::InMemory();
+    }
+    return *Bound();
+}
+
+}  // namespace vyr

@@ -1,0 +1,154 @@
+#include "persistence/SecurityPlayerPrefs.h"
+
+#include "persistence/NumberText.h"
+#include "persistence/PlayerPrefs.h"
+#include "platform/core/Log.h"
+
+namespace vyr {
+
+namespace {
+
+/// Derived once per configuration; never printed.
+struct DerivedState {
+    bool configured = false;
+    std::string saltForKey;  ///< `_saltForKey`: Base64 of 16 derived bytes
+    Bytes keys;              ///< `_keys`: 32 bytes
+    Bytes iv;                ///< `_iv`: the next 16 bytes of the same derivation
+};
+
+DerivedState& State() {
+    static DerivedState state;
+    return state;
+}
+
+bool CheckConfigured() {
+    if (State().configured) return true;
+    Log::Error("SecurityPlayerPrefs used before SecurityPlayerPrefs::Configure");
+    return false;
+}
+
+}  // namespace
+
+void SecurityPlayerPrefs::Configure(const EncryptionSettings& settings) {
+    constexpr std::size_t keyBytes = keySize / 8;
+    constexpr std::size_t blockBytes = blockSize / 8;
+    DerivedState& state = State();
+    state.saltForKey = Crypto::Base64Encode(Crypto::Pbkdf2HmacSha1(
+        settings.keyNamePassword, settings.derivationSalt, DERIVATION_ITERATIONS, blockBytes));
+    // One derivation stream gives the key and then the IV.
+    Bytes stream = Crypto::Pbkdf2HmacSha1(settings.cipherPassword, settings.derivationSalt,
+                                          DERIVATION_ITERATIONS, keyBytes + blockBytes);
+    state.keys.assign(stream.begin(), stream.begin() + keyBytes);
+    state.iv.assign(stream.begin() + keyBytes, stream.end());
+    state.configured = true;
+}
+
+bool SecurityPlayerPrefs::IsConfigured() {
+    return State().configured;
+}
+
+std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {
+    return Crypto::Md5Hex(text);
+}
+
+std::optional<Bytes> SecurityPlayerPrefs::EncryptBytes(std::span<const uint8_t> plain) {
+    if (!CheckConfigured()) return std::nullopt;
+    return Crypto::AesCbcEncrypt(State().keys, State().iv, plain);
+}
+
+std::optional<Bytes> SecurityPlayerPrefs::DecryptBytes(std::span<const uint8_t> cipher) {
+    if (!CheckConfigured()) return std::nullopt;
+    return Crypto::AesCbcDecrypt(State().keys, State().iv, cipher);
+}
+
+std::string SecurityPlayerPrefs::Encrypt(std::string_view text) {
+    auto cipher = EncryptBytes(AsBytes(text));
+    return cipher ? Crypto::Base64Encode(*cipher) : std::string();
+}
+
+std::optional<std::string> SecurityPlayerPrefs::Decrypt(std::string_view base64) {
+    auto cipher = Crypto::Base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    auto plain = DecryptBytes(*cipher);
+    if (!plain) return std::nullopt;
+    return std::string(plain->begin(), plain->end());
+}
+
+std::string SecurityPlayerPrefs::StoredKeyName(std::string_view key) {
+    if (!CheckConfigured()) return {};
+    return MakeHash(std::string(key) + State().saltForKey);
+}
+
+void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value) {
+    if (!CheckConfigured()) return;
+    std::string plain(value);
+    plain += MakeHash(value);
+    PlayerPrefs::Store().SetString(StoredKeyName(key), Encrypt(plain));
+}
+
+std::string SecurityPlayerPrefs::ReadSecuredText(std::string_view storedText) {
+    if (storedText.empty()) return {};
+    auto plain = Decrypt(storedText);
+    if (!plain || plain->size() < static_cast<std::size_t>(_hashLen)) return {};
+    std::string_view payload(plain->data(), plain->size() - _hashLen);
+    std::string_view tail(plain->data() + payload.size(), _hashLen);
+    if (MakeHash(payload) != tail) return {};
+    return std::string(payload);
+}
+
+std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {
+    if (!CheckConfigured()) return {};
+    return ReadSecuredText(PlayerPrefs::Store().GetString(StoredKeyName(key), ""));
+}
+
+void SecurityPlayerPrefs::SetInt(std::string_view key, int value) {
+    SetSecurityValue(key, NumberText::Format(static_cast<int64_t>(value)));
+}
+
+void SecurityPlayerPrefs::SetLong(std::string_view key, int64_t value) {
+    SetSecurityValue(key, NumberText::Format(value));
+}
+
+void SecurityPlayerPrefs::SetFloat(std::string_view key, float value) {
+    SetSecurityValue(key, NumberText::Format(value));
+}
+
+void SecurityPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    SetSecurityValue(key, value);
+}
+
+int SecurityPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return NumberText::ParseInt(GetSecurityValue(key)).value_or(defaultValue);
+}
+
+int64_t SecurityPlayerPrefs::GetLong(std::string_view key, int64_t defaultValue) {
+    return NumberText::ParseLong(GetSecurityValue(key)).value_or(defaultValue);
+}
+
+float SecurityPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return NumberText::ParseFloat(GetSecurityValue(key)).value_or(defaultValue);
+}
+
+std::string SecurityPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    std::string value = GetSecurityValue(key);
+    return value.empty() ? std::string(defaultValue) : value;
+}
+
+bool SecurityPlayerPrefs::HasKey(std::string_view key) {
+    return !GetSecurityValue(key).empty();
+}
+
+void SecurityPlayerPrefs::DeleteKey(std::string_view key) {
+    if (!CheckConfigured()) return;
+    PlayerPrefs::Store().DeleteKey(StoredKeyName(key));
+}
+
+void SecurityPlayerPrefs::DeleteAll() {
+    PlayerPrefs::Store().DeleteAll();
+}
+
+bool SecurityPlayerPrefs::Save() {
+    return PlayerPrefs::Store().Save();
+}
+
+}  // namespace vyr

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "config/GameConfigLoader.h"
+
+namespace vyr {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path SHIPPED = fs::path(VYR_SOURCE_DIR) / "assets" / "config";
+
+TEST(ShippedConfig, LoadsWithEveryThemeAndAChainThatFitsTheContainer) {
+    GameConfigLoadResult result = LoadGameConfig(SHIPPED);
+    ASSERT_TRUE(result) << result.error;
+    const GameConfig& config = *result.config;
+    const auto& themes = config.themeCollectionConfig.themeCollectionItemDatas;
+    ASSERT_EQ(themes.size(), 5u);
+    const ThemeType families[] = {ThemeType::FRUIT, ThemeType::PLANET, ThemeType::CAKE,
+                                  ThemeType::ANIMAL, ThemeType::TOY};
+    std::set<std::string> themeNames;
+    std::set<std::string> bodyColoursOfT5;
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        const ThemeConfig& theme = *themes[i].themeConfig;
+        EXPECT_EQ(themes[i].themeType, families[i]);
+        themeNames.insert(theme.name);
+        ASSERT_EQ(theme.themeDatas.size(), 11u);
+        std::set<std::string> fruitNames;
+        for (int t = 1; t <= 11; ++t) {
+            const ThemeData& data = theme.themeDatas[t - 1];
+            EXPECT_EQ(data.typeFruit, static_cast<TypeFruit>(t));
+            fruitNames.insert(data.fruitName);
+            EXPECT_FALSE(data.spriteFruit.IsEmpty());
+            if (t > 1) {
+                const ThemeData& before = theme.themeDatas[t - 2];
+                EXPECT_GT(data.scoreGet, before.scoreGet) << theme.name << " T" << t;
+                // Smooth growth: each size within 10 % to 40 % above the one before.
+                float ratio = data.objTemplate.radius / before.objTemplate.radius;
+                EXPECT_GT(ratio, 1.1f) << theme.name << " T" << t;
+                EXPECT_LT(ratio, 1.4f) << theme.name << " T" << t;
+            }
+        }
+        EXPECT_EQ(fruitNames.size(), 11u) << theme.name;
+        EXPECT_EQ(theme.rainbowFruit.typeFruit, TypeFruit::RAINBOW);
+        EXPECT_EQ(theme.GetScoreTheme(TypeFruit::RAINBOW), 0);
+        // Two of the largest fruit side by side fit a container about 8.5 units wide.
+        EXPECT_LT(4.0f * theme.GetTemplateTheme(TypeFruit::T11).radius, 9.5f);
+        bodyColoursOfT5.insert(std::to_string(theme.themeDatas[4].look.body.r) +
+                               std::to_string(theme.themeDatas[4].look.body.g));
+    }
+    EXPECT_EQ(themeNames.size(), 5u);
+    EXPECT_EQ(bodyColoursOfT5.size(), 5u);
+    // The default theme object is shared with the collection's first entry.
+    EXPECT_EQ(config.themeConfig, themes.front().themeConfig);
+    EXPECT_EQ(config.GetCurrentThemeConfig(3)->name, themes[2].themeConfig->name);
+
+    // Small fruits are the common ones.
+    const FruitRateSpawn& survival = config.levelConfig.rateFruitSpawnSurvival;
+    for (int k = 2; k <= 7; ++k) EXPECT_LE(survival.Rate(k), survival.Rate(k - 1)) << k;
+    EXPECT_NE(survival.level, 1);  // so a thrice-repeated type is excluded
+
+    const auto& combos = config.comboConfig.configData;
+    for (std::size_t i = 0; i < combos.size(); ++i) EXPECT_EQ(combos[i].multiply, int(i) + 1);
+    ASSERT_NE(config.comboConfig.GetConfigCombo(12), nullptr);
+    for (int t = 2; t <= 12; ++t) EXPECT_NE(config.effectMergeConfig.GetEffect(t), nullptr);
+    EXPECT_NE(config.effectMergeConfig.GetEffect(100), nullptr);
+    LevelConfig levels = config.levelConfig;
+    EXPECT_EQ(levels.GetLevelConfig(31)->scoreWin, 2100);
+    EXPECT_NE(levels.GetRateSpawn(9), nullptr);
+}
+
+/// A copy of the shipped configuration that a test breaks in one place.
+class BrokenConfig {
+public:
+    BrokenConfig() {
+        m_Dir = fs::temp_directory_path() /
+                ("vyr_config_" + std::to_string(::getpid()) + "_" + std::to_string(s_Counter++));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        for (const auto& entry : fs::directory_iterator(SHIPPED)) {
+            fs::copy_file(entry.path(), m_Dir / entry.path().filename());
+        }
+    }
+    ~BrokenConfig() { fs::remove_all(m_Dir); }
+
+    void Edit(const std::string& file, const std::function<void(json&)>& change) {
+        std::ifstream in(m_Dir / file);
+        json value = json::parse(in);
+        change(value);
+        std::ofstream(m_Dir / file) << value.dump(2);
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(m_Dir / file) << text;
+    }
+    void Remove(const std::string& file) { fs::remove(m_Dir / file); }
+    const fs::path& Dir() const { return m_Dir; }
+
+private:
+    static inline int s_Counter = 0;
+    fs::path m_Dir;
+};
+
+TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMember) {
+    struct Case {
+        const char* what;
+        std::function<void(BrokenConfig&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"root missing", [](BrokenConfig& c) { c.Remove("game_config.json"); },
+         "game_config.json: file cannot be read"},
+        {"root not JSON",
+         [](BrokenConfig& c) { c.Write("game_config.json", "{ \"levelConfig\": "); },
+         "game_config.json: not valid JSON"},
+        {"root member missing",
+         [](BrokenConfig& c) {
+             c.Edit("game_config.json", [](json& j) { j.erase("comboConfig"); });
+         },
+         "game_config.json: member comboConfig is missing"},
+        {"sub-file missing", [](BrokenConfig& c) { c.Remove("level_config.json"); },
+         "game_config.json: member levelConfig names level_config.json, which is not a file"},
+        {"file name with a folder",
+         [](BrokenConfig& c) {
+             c.Edit("game_config.json", [](json& j) { j["levelConfig"] = "../secret.json"; });
+         },
+         "game_config.json: member levelConfig must be a file name ending in .json"},
+        {"weight of the wrong type",
+         [](BrokenConfig& c) {
+             c.Edit("level_config.json",
+                    [](json& j) { j["rateFruitSpawnSurvival"]["rateFruit_3"] = "twenty"; });
+         },
+         "level_config.json: member rateFruitSpawnSurvival.rateFruit_3 must be an integer from 0 "
+         "to 1000000"},
+        {"negative weight",
+         [](BrokenConfig& c) {
+             c.Edit("level_config.json",
+                    [](json& j) { j["rateFruitSpawn"][2]["rateFruit_1"] = -4; });
+         },
+         "level_config.json: member rateFruitSpawn[2].rateFruit_1 must be an integer from 0 to "
+         "1000000"},
+        {"no survival weight at all",
+         [](BrokenConfig& c) {
+             c.Edit("level_config.json", [](json& j) {
+                 for (int k = 1; k <= 7; ++k)
+                     j["rateFruitSpawnSurvival"]["rateFruit_" + std::to_string(k)] = 0;
+             });
+         },
+         "level_config.json: member rateFruitSpawnSurvival must give at least one fruit a weight"},
+        {"repeated victory level",
+         [](BrokenConfig& c) {
+             c.Edit("level_config.json", [](json& j) { j["listLevelVictory"][3]["level"] = 3; });
+         },
+         "level_config.json: member listLevelVictory[3].level repeats a level"},
+        {"fruit goal of an unknown type",
+         [](BrokenConfig& c) {
+             c.Edit("level_config.json",
+                    [](json& j) { j["listLevelVictory"][4]["fruitWin1"] = 13; });
+         },
+         "level_config.json: member listLevelVictory[4].fruitWin1 must be 0 (no goal) or a chain"},
+        {"score missing",
+         [](BrokenConfig& c) {
+             c.Edit("theme_cake.json", [](json& j) { j["themeDatas"][6].erase("scoreGet"); });
+         },
+         "theme_cake.json: member themeDatas[6].scoreGet is missing"},
+        {"radius out of range",
+         [](BrokenConfig& c) {
+             c.Edit("theme_fruit.json",
+                    [](json& j) { j["themeDatas"][10]["objTemplate"]["radius"] = 40.0; });
+         },
+         "theme_fruit.json: member themeDatas[10].objTemplate.radius must be a number from"},
+        {"chain shrinks",
+         [](BrokenConfig& c) {
+             c.Edit("theme_toy.json",
+                    [](json& j) { j["themeDatas"][4]["objTemplate"]["radius"] = 0.3; });
+         },
+         "theme_toy.json: member themeDatas[4].objTemplate.radius must be larger than the radius"},
+        {"a fruit left out",
+         [](BrokenConfig& c) {
+             c.Edit("theme_planet.json", [](json& j) { j["themeDatas"].erase(5); });
+         },
+         "theme_planet.json: member themeDatas must hold at least 11 entries"},
+        {"types out of order",
+         [](BrokenConfig& c) {
+             c.Edit("theme_animal.json",
+                    [](json& j) { std::swap(j["themeDatas"][1], j["themeDatas"][2]); });
+         },
+         "theme_animal.json: member themeDatas[1].typeFruit must follow the chain order"},
+        {"bad colour",
+         [](BrokenConfig& c) {
+             c.Edit("theme_fruit.json",
+                    [](json& j) { j["themeDatas"][0]["look"]["body"] = "red"; });
+         },
+         "theme_fruit.json: member themeDatas[0].look.body must be a colour text"},
+        {"unknown pattern",
+         [](BrokenConfig& c) {
+             c.Edit("theme_fruit.json",
+                    [](json& j) { j["themeDatas"][1]["look"]["pattern"] = "plaid"; });
+         },
+         "theme_fruit.json: member themeDatas[1].look.pattern must name a pattern"},
+        {"bounciness above 1",
+         [](BrokenConfig& c) {
+             c.Edit("theme_toy.json",
+                    [](json& j) { j["defaultMaterialPFruit"]["bounciness"] = 1.5; });
+         },
+         "theme_toy.json: member defaultMaterialPFruit.bounciness must be a number from 0 to 1"},
+        {"rainbow of another type",
+         [](BrokenConfig& c) {
+             c.Edit("theme_cake.json", [](json& j) { j["rainbowFruit"]["typeFruit"] = 4; });
+         },
+         "theme_cake.json: member rainbowFruit.typeFruit must be 99"},
+        {"theme file missing from the collection",
+         [](BrokenConfig& c) { c.Remove("theme_toy.json"); },
+         "theme_collection.json: member themeCollectionItemDatas[4].themeConfig names "
+         "theme_toy.json, which is not a file"},
+        {"two themes with one id",
+         [](BrokenConfig& c) { c.Edit("theme_planet.json", [](json& j) { j["idItem"] = 3; }); },
+         "theme_collection.json: member themeCollectionItemDatas[2].themeConfig names a theme "
+         "whose idItem another entry already uses"},
+        {"combo row missing a count",
+         [](BrokenConfig& c) {
+             c.Edit("combo_config.json", [](json& j) { j["configData"].erase(3); });
+         },
+         "combo_config.json: member configData[3].multiply must be 4"},
+        {"combo bonus of the wrong type",
+         [](BrokenConfig& c) {
+             c.Edit("combo_config.json", [](json& j) { j["configData"][2]["bonusPoint"] = 2.5; });
+         },
+         "combo_config.json: member configData[2].bonusPoint must be an integer"},
+        {"effect for the largest merge missing",
+         [](BrokenConfig& c) {
+             c.Edit("effect_merge_config.json", [](json& j) { j["tutorialFruitStart"].erase(11); });
+         },
+         "effect_merge_config.json: member tutorialFruitStart has no effect for type 12"},
+        {"effect file not an object",
+         [](BrokenConfig& c) { c.Write("effect_merge_config.json", "[1, 2, 3]"); },
+         "effect_merge_config.json: must hold a JSON object"},
+    };
+    for (const Case& c : cases) {
+        BrokenConfig config;
+        c.breakIt(config);
+        GameConfigLoadResult result = LoadGameConfig(config.Dir());
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_EQ(result.error.rfind(c.message, 0), 0u)
+            << c.what << "\n  got:      " << result.error << "\n  expected: " << c.message;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.what;
+    }
+}
+
+TEST(GameConfigLoader, UnknownMembersAreIgnored) {
+    BrokenConfig config;
+    config.Edit("level_config.json", [](json& j) { j["_comment"] = "designer note"; });
+    config.Edit("theme_fruit.json", [](json& j) { j["themeDatas"][0]["sparkle"] = true; });
+    GameConfigLoadResult result = LoadGameConfig(config.Dir());
+    EXPECT_TRUE(result) << result.error;
+}
+
+}  // namespace
+}  // namespace vyr
