@@ -1,18 +1,42 @@
 #include "platform/app/FrameLoop.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/ApplicationFocus.h"
+#include "platform/ui/EventSystem.h"
 
 namespace vyr {
+
+FrameLoop::FrameLoop(Scene& scene) : m_Scene(scene) {
+    m_FocusListener = Application::AddFocusListener([this](bool focused) {
+        // A finger or button held while focus goes never comes back up; release it cancelled.
+        if (!focused) Input::FeedReleaseAll();
+        ApplicationFocus::RaiseFocus(m_Scene, focused);
+    });
+    m_PauseListener = Application::AddPauseListener(
+        [this](bool paused) { ApplicationFocus::RaisePause(m_Scene, paused); });
+}
+
+FrameLoop::~FrameLoop() {
+    Application::RemoveListener(m_FocusListener);
+    Application::RemoveListener(m_PauseListener);
+}
 
 void FrameLoop::RunFrame(double realElapsed, const std::function<void()>& render) {
     Time::BeginFrame(realElapsed);
     // Results posted by worker threads (HTTP, SDK callbacks) land before anything reads state.
     MainThreadDispatcher::Drain();
 
-    // 1. Input is routed before the simulation so this frame's touches act in this frame.
+    // 1. Input is routed before the simulation so this frame's touches act in this frame;
+    //    the UI sees each pointer event first and the world only what the UI leaves.
+    Input::BeginFrame();
+    EventSystem::Route(m_Scene);
 
     // 2. Physics in fixed steps; its reports follow each step so handlers see settled bodies.
     RunFixedSteps();
@@ -22,6 +46,7 @@ void FrameLoop::RunFrame(double realElapsed, const std::function<void()>& render
 
     // 4. Routines and tweens run after the logic that started or awaited them.
     RoutineScheduler::ResumeFrameStep();
+    TweenManager::Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
 
     // 5. Late update sees this frame's results; end-of-frame work (saves) and the deferred
     //    destruction come last so nothing is freed while a step still holds it.
@@ -41,6 +66,7 @@ void FrameLoop::RunFixedSteps() {
         m_Accumulator -= Time::FIXED_STEP;
         Time::SetInFixedStep(true);
         m_Scene.RunFixedUpdate();
+        Physics::FixedStep(m_Scene);
         Time::SetInFixedStep(false);
     }
 }

@@ -10,7 +10,12 @@ class Scene;
 /// runner both drive the game through it, so a frame means the same thing in both.
 class FrameLoop {
 public:
-    explicit FrameLoop(Scene& scene) : m_Scene(scene) {}
+    /// Subscribes to the application's focus and pause notifications for the scene's
+    /// components; unsubscribes when destroyed.
+    explicit FrameLoop(Scene& scene);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     /// One frame that took `realElapsed` real seconds. `render` draws the frame (step 6); the
     /// headless runner passes it only when a picture is wanted.
@@ -23,6 +28,8 @@ private:
 
     Scene& m_Scene;
     double m_Accumulator = 0.0;
+    int m_FocusListener = 0;
+    int m_PauseListener = 0;
 };
 
 }  // namespace vyr

@@ -1,0 +1,15 @@
+#include "platform/app/FramePainter.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiRenderer.h"
+
+namespace vyr {
+
+void PaintFrame(const Scene& scene, Renderer& renderer, Color clearColor) {
+    renderer.BeginFrame(clearColor);
+    renderer.DrawWorld(scene);
+    UiRenderer::Draw(scene, renderer);
+    renderer.EndFrame();
+}
+
+}  // namespace vyr
