@@ -84,10 +84,6 @@ const PhysicsMaterial& Collider::EffectiveMaterial() const {
     return DefaultMaterial();
 }
 
-SceneObject& Collider::ReportObject() const {
-    return m_Body ? m_Body->Owner() : Owner();
-}
-
 int Collider::Layer() const {
     int layer = Owner().Layer();
     return layer >= 0 && layer < PhysicsLayers::COUNT ? layer : 0;
@@ -97,9 +93,10 @@ b2Body* Collider::Box2DBody() const {
     return m_Body ? m_Body->m_Body : m_OwnBody;
 }
 
-bool Collider::InWorld() const {
+void Collider::RefreshState() {
+    m_ReportObject = m_Body ? &m_Body->Owner() : &Owner();
     const b2Body* body = Box2DBody();
-    return body && body->IsEnabled() && !m_Fixtures.empty();
+    m_InWorld = body && body->IsEnabled() && !m_Fixtures.empty();
 }
 
 bool Collider::OverlapPoint(Vec2 worldPoint) const {
@@ -166,7 +163,9 @@ void Collider::Attach() {
         m_OwnBody = m_World->CreateBody(def);
         m_OwnPoseStamp = physics_detail::PoseStamp(Owner());
     }
+    m_RawLayer = Owner().Layer();
     m_Layer = Layer();
+    RefreshState();
     RebuildShapes(true);
 }
 
@@ -183,6 +182,7 @@ void Collider::Detach() {
         m_OwnBody = nullptr;
         m_World->DestroyBody(own);
     }
+    RefreshState();
 }
 
 void Collider::Reattach() {
@@ -249,19 +249,26 @@ void Collider::CreateFixtures(const std::vector<ShapeDef>& shapes) {
     }
     m_SyncedMaterial = &material;
     m_SyncedMaterialVersion = material.Version();
+    RefreshState();
 }
 
 void Collider::DropFixtures() {
     b2Body* body = Box2DBody();
+    // Not in the world from the first fixture on: reports raised while they go must not treat
+    // this collider as a live party.
+    m_InWorld = false;
     for (b2Fixture* f : m_Fixtures) body->DestroyFixture(f);
     m_Fixtures.clear();
 }
 
 void Collider::SyncBeforeStep() {
     if (!Box2DBody()) return;
-    SyncLayer();
+    if (Owner().Layer() != m_RawLayer) SyncLayer();
     SyncMaterial(false);
-    if (CurrentShapeStamp() != m_ShapeStamp) {
+    // A collider on its body's own object can only have changed shape if game code touched
+    // that object or its parents, which the body has just checked for both of them.
+    const bool untouched = m_Body && &m_Body->Owner() == &Owner() && !m_Body->m_PoseChanged;
+    if (!untouched && CurrentShapeStamp() != m_ShapeStamp) {
         // The chain changed: maybe re-parented under another body, maybe only rescaled.
         if (ResolveBody() != m_Body) {
             Reattach();
@@ -274,6 +281,7 @@ void Collider::SyncBeforeStep() {
 
 void Collider::SyncLayer() {
     const int raw = Owner().Layer();
+    m_RawLayer = raw;
     if ((raw < 0 || raw >= PhysicsLayers::COUNT) && !m_WarnedLayer) {
         m_WarnedLayer = true;
         Log::Warning("Collider: '" + Owner().Name() + "' is on layer " + std::to_string(raw) +

@@ -46,12 +46,12 @@ public:
     RigidBody* AttachedBody() const { return m_Body; }
     /// The object that stands for this collider in reports and query hits: its body's object,
     /// or its own object when it has no body.
-    SceneObject& ReportObject() const;
+    SceneObject& ReportObject() const { return m_ReportObject ? *m_ReportObject : Owner(); }
     /// The physics layer of its object, 0 when the object's layer is out of range.
     int Layer() const;
 
     /// Whether the collider takes part in the simulation now (enabled, active, body simulated).
-    bool InWorld() const;
+    bool InWorld() const { return m_InWorld; }
     /// Whether the world point lies inside the collider as the world last saw it (edges: never).
     bool OverlapPoint(Vec2 worldPoint) const;
     /// Order of creation, used to give query results a stable order.
@@ -92,6 +92,9 @@ private:
     void PushOwnBodyPose();
     b2Body* Box2DBody() const;
     std::uint64_t CurrentShapeStamp() const;
+    /// Caches what reports ask for every contact: whether the collider is in the world, and
+    /// which object stands for it. Called whenever fixtures, body or the body's state change.
+    void RefreshState();
 
     Vec2 m_Offset{};
     bool m_IsTrigger = false;
@@ -107,6 +110,9 @@ private:
     std::uint64_t m_OwnPoseStamp = 0;
     unsigned m_ShapeVersion = 0;
     int m_Layer = 0;
+    int m_RawLayer = 0;  ///< the object's layer as last seen, out of range included
+    bool m_InWorld = false;
+    SceneObject* m_ReportObject = nullptr;
     const PhysicsMaterial* m_SyncedMaterial = nullptr;
     unsigned m_SyncedMaterialVersion = 0;
     bool m_WarnedLayer = false;

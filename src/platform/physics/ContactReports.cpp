@@ -10,6 +10,7 @@
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr {
@@ -88,9 +89,10 @@ void ContactReports::BeginContact(b2Contact* contact) {
 
 void ContactReports::EndContact(b2Contact* contact) {
     Report r = MakeReport(contact, Phase::Exit);
-    if (r.a) r.objectA = &r.a->ReportObject();
-    if (r.b) r.objectB = &r.b->ReportObject();
-    m_Queue.push_back(std::move(r));
+    m_ExitObjects.push_back(
+        {r.a ? &r.a->ReportObject() : nullptr, r.b ? &r.b->ReportObject() : nullptr});
+    r.exitObjects = static_cast<std::uint32_t>(m_ExitObjects.size());
+    m_Queue.push_back(r);
     // Box2D reuses contact memory: a contact that ended must not pass for one begun this step.
     auto it = std::find(m_BegunThisStep.begin(), m_BegunThisStep.end(), contact);
     if (it != m_BegunThisStep.end()) m_BegunThisStep.erase(it);
@@ -126,7 +128,14 @@ void ContactReports::Dispatch() {
         Deliver(i, false);
     }
     m_Queue.clear();
+    m_ExitObjects.clear();
     m_Dispatching = false;
+}
+
+SceneObject* ContactReports::ExitObject(const Report& r, bool sideA) const {
+    if (r.exitObjects == 0) return nullptr;
+    const ExitObjects& objects = m_ExitObjects[r.exitObjects - 1];
+    return (sideA ? objects.a : objects.b).Get();
 }
 
 void ContactReports::Deliver(std::size_t index, bool toA) {
@@ -137,48 +146,45 @@ void ContactReports::Deliver(std::size_t index, bool toA) {
     const bool exit = r.phase == Phase::Exit;
     if (!exit && (!IsLive(self) || !IsLive(other))) return;
     SceneObject* first = &self->Owner();
-    if (!DeliverTo(*first, nullptr, index, toA)) return;
+    if (!DeliverTo(*first, false, index, toA)) return;
     // The body's object hears about its colliders on child objects too.
     self = toA ? m_Queue[index].a : m_Queue[index].b;
     if (!self) return;
-    if (exit) {
-        WeakRef<SceneObject> second = toA ? m_Queue[index].objectA : m_Queue[index].objectB;
-        if (second.Get() && second.Get() != first) DeliverTo(*second.Get(), &second, index, toA);
-    } else if (SceneObject* second = &self->ReportObject(); second != first) {
-        DeliverTo(*second, nullptr, index, toA);
-    }
+    SceneObject* second = exit ? ExitObject(m_Queue[index], toA) : &self->ReportObject();
+    if (second && second != first) DeliverTo(*second, exit, index, toA);
 }
 
-bool ContactReports::DeliverTo(SceneObject& receiver, const WeakRef<SceneObject>* guard,
-                               std::size_t index, bool toA) {
+bool ContactReports::DeliverTo(SceneObject& receiver, bool guarded, std::size_t index, bool toA) {
+    const Report& report = m_Queue[index];
+    Collider* self = toA ? report.a : report.b;
+    Collider* other = toA ? report.b : report.a;
     ContactInfo info;
-    {
-        const Report& r = m_Queue[index];
-        Collider* self = toA ? r.a : r.b;
-        Collider* other = toA ? r.b : r.a;
-        info.other = &other->ReportObject();
-        if (r.phase == Phase::Exit) {
-            info.other = (toA ? r.objectB : r.objectA).Get();
-            if (!info.other) return false;
-        }
-        info.otherCollider = other;
-        info.collider = self;
-        info.point = r.point;
-        info.normal = toA ? r.normal : -r.normal;
-        info.relativeVelocity = toA ? r.velocityB - r.velocityA : r.velocityA - r.velocityB;
-    }
+    info.other = report.phase == Phase::Exit ? ExitObject(report, !toA) : &other->ReportObject();
+    if (!info.other) return false;
+    info.otherCollider = other;
+    info.collider = self;
+    info.point = report.point;
+    info.normal = toA ? report.normal : -report.normal;
+    info.relativeVelocity =
+        toA ? report.velocityB - report.velocityA : report.velocityA - report.velocityB;
+    // The collider and its body never listen to reports: no need to call them.
+    const Component* selfBody = self->AttachedBody();
     const std::size_t count = receiver.Components().size();
     for (std::size_t k = 0; k < count; ++k) {
         // Re-check before every call: a handler may have destroyed either side (a destroyed
         // collider reads null, and its objects may be gone with it) or grown the queue.
         const Report& r = m_Queue[index];
-        if (!(toA ? r.a : r.b) || !(toA ? r.b : r.a)) return false;
-        if (r.phase != Phase::Exit && !IsLive(toA ? r.b : r.a)) return false;
-        if (guard && !guard->Get()) return false;
+        if ((toA ? r.a : r.b) != self || (toA ? r.b : r.a) != other) return false;
+        if (r.phase == Phase::Exit) {
+            // Exits name objects kept by weak reference; the receiver may be one of them.
+            if (!ExitObject(r, !toA) || (guarded && !ExitObject(r, toA))) return false;
+        } else if (!IsLive(other)) {
+            return false;
+        }
         const auto& components = receiver.Components();
         if (k >= components.size()) return true;
         Component* c = components[k].get();
-        if (!c->IsActiveAndEnabled()) continue;
+        if (c == self || c == selfBody || !c->IsActiveAndEnabled()) continue;
         Call(*c, r.phase, r.trigger, info);
     }
     return true;

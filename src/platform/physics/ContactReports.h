@@ -34,10 +34,9 @@ public:
         Vec2 normal{};
         Vec2 velocityA{};
         Vec2 velocityB{};
-        /// Exits only: the objects standing for each side, kept from when the contact ended
-        /// (a collider may have left its body by the time the exit is delivered).
-        WeakRef<SceneObject> objectA;
-        WeakRef<SceneObject> objectB;
+        /// Exits only: 1 + index of the objects standing for each side, kept from when the
+        /// contact ended (a collider may have left its body by the time the exit is delivered).
+        std::uint32_t exitObjects = 0;
     };
 
     void BeginContact(b2Contact* contact) override;
@@ -58,10 +57,16 @@ public:
 private:
     Report MakeReport(b2Contact* contact, Phase phase) const;
     void Deliver(std::size_t index, bool toA);
-    bool DeliverTo(SceneObject& receiver, const WeakRef<SceneObject>* guard, std::size_t index,
-                   bool toA);
+    bool DeliverTo(SceneObject& receiver, bool guarded, std::size_t index, bool toA);
+
+    struct ExitObjects {
+        WeakRef<SceneObject> a;
+        WeakRef<SceneObject> b;
+    };
+    SceneObject* ExitObject(const Report& r, bool sideA) const;
 
     std::vector<Report> m_Queue;
+    std::vector<ExitObjects> m_ExitObjects;
     std::vector<b2Contact*> m_BegunThisStep;
     bool m_Dispatching = false;
 };

@@ -138,9 +138,11 @@ void PhysicsWorld::RefilterIfLayersChanged() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Colliders first: a shape rebuilt for a new scale is then moved with its body's new pose.
-    for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
+    // Bodies first: they find out which objects game code touched, and their colliders then
+    // look at their shapes only when something was.
     for (RigidBody* body : m_Bodies) body->PushPoseIfMoved();
+    for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
+    for (RigidBody* body : m_Bodies) body->m_PoseChanged = false;
 }
 
 void PhysicsWorld::FixedStep() {

@@ -101,7 +101,11 @@ void RigidBody::ApplyEnabled() {
     const bool on = m_Active && m_Simulated;
     if (m_Body->IsEnabled() == on) return;
     if (on) PushPose();  // appear where the object is now, not where the body was left
+    if (!on) {
+        for (Collider* c : m_Colliders) c->m_InWorld = false;  // out before its contacts end
+    }
     m_Body->SetEnabled(on);
+    for (Collider* c : m_Colliders) c->RefreshState();
 }
 
 void RigidBody::ApplyMass() {
@@ -134,7 +138,8 @@ void RigidBody::PushPose() {
 }
 
 void RigidBody::PushPoseIfMoved() {
-    if (m_Body && physics_detail::PoseStamp(Owner()) != m_PoseStamp) PushPose();
+    m_PoseChanged = m_Body && physics_detail::PoseStamp(Owner()) != m_PoseStamp;
+    if (m_PoseChanged) PushPose();
 }
 
 void RigidBody::PullPose(physics_detail::PoseWriter& writer) {

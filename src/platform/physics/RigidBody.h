@@ -135,8 +135,9 @@ private:
     b2Body* m_Body = nullptr;
     std::size_t m_WorldIndex = 0;
     std::uint64_t m_PoseStamp = 0;
-    Vec2 m_LastPosition{};     ///< the last pose synced either way (a safe place to go back to)
-    float m_LastAngle = 0.0f;  ///< radians
+    bool m_PoseChanged = false;  ///< game code moved the object (or a parent) before this step
+    Vec2 m_LastPosition{};       ///< the last pose synced either way (a safe place to go back to)
+    float m_LastAngle = 0.0f;    ///< radians
 };
 
 }  // namespace vyr
