@@ -54,10 +54,24 @@ std::vector<b2Vec2> StartPositions(int count) {
     return out;
 }
 
+/// Counts reports, as a game component would look at them.
+class Listener : public Component {
+public:
+    void OnContactEnter(const ContactInfo& info) override { Note(info); }
+    void OnContactStay(const ContactInfo& info) override { Note(info); }
+    long heard = 0;
+
+private:
+    void Note(const ContactInfo& info) {
+        heard += info.other != nullptr;
+        benchmark::DoNotOptimize(info.normal);
+    }
+};
+
 /// The container through our layer: scene objects with RigidBody and CircleCollider.
 struct OurPile {
     Scene scene;
-    explicit OurPile(int count, bool awake) {
+    OurPile(int count, bool awake, bool listening) {
         for (const Wall& w : WALLS) {
             SceneObject* o = scene.CreateObject("wall");
             o->transform.SetPosition({w.x, w.y, 0.0f});
@@ -71,6 +85,7 @@ struct OurPile {
             auto* body = o->AddComponent<RigidBody>();
             body->SetSleepingAllowed(!awake);
             o->AddComponent<CircleCollider>(RADIUS);
+            if (listening) o->AddComponent<Listener>();
         }
         for (int i = 0; i < SETTLE_STEPS; ++i) Step();
     }
@@ -122,7 +137,7 @@ void Quiet() {
 
 void BM_PhysicsStepOurLayer(benchmark::State& state) {
     Quiet();
-    OurPile pile(static_cast<int>(state.range(0)), state.range(1) != 0);
+    OurPile pile(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
     for (auto _ : state) pile.Step();
     state.counters["contacts"] = PhysicsWorld::Find(pile.scene)->Box2D().GetContactCount();
 }
@@ -137,7 +152,7 @@ void BM_PhysicsOverhead(benchmark::State& state) {
     Quiet();
     const int count = static_cast<int>(state.range(0));
     const bool awake = state.range(1) != 0;
-    OurPile ours(count, awake);
+    OurPile ours(count, awake, state.range(2) != 0);
     RawPile raw(count, awake);
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0.0, rawSeconds = 0.0;
@@ -158,16 +173,24 @@ void BM_PhysicsOverhead(benchmark::State& state) {
     state.counters["ratio"] = rawSeconds > 0.0 ? oursSeconds / rawSeconds : 0.0;
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    for (int awake : {1, 0}) {
-        for (int n : {50, 100, 200}) b->Args({n, awake});
+void Sizes(benchmark::internal::Benchmark* b, bool withListeners) {
+    for (int listening : withListeners ? std::vector<int>{0, 1} : std::vector<int>{0}) {
+        for (int awake : {1, 0}) {
+            for (int n : {50, 100, 200}) b->Args({n, awake, listening});
+        }
     }
-    b->ArgNames({"circles", "awake"});
+    b->ArgNames({"circles", "awake", "listening"});
+}
+void OurSizes(benchmark::internal::Benchmark* b) {
+    Sizes(b, true);
+}
+void RawSizes(benchmark::internal::Benchmark* b) {
+    Sizes(b, false);
 }
 
-BENCHMARK(BM_PhysicsStepOurLayer)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepBox2DAlone)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsOverhead)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepOurLayer)->Apply(OurSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepBox2DAlone)->Apply(RawSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsOverhead)->Apply(OurSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -66,19 +66,14 @@ ContactReports::Report ContactReports::MakeReport(b2Contact* contact, Phase phas
     r.trigger = fa->IsSensor() || fb->IsSensor();
     r.a = ColliderOf(fa);
     r.b = ColliderOf(fb);
+    r.velocityA = ToVec2(ba->GetLinearVelocity());
+    r.velocityB = ToVec2(bb->GetLinearVelocity());
     const int points = contact->GetManifold()->pointCount;
-    if (r.trigger || phase == Phase::Exit || points == 0) {
-        r.velocityA = ToVec2(ba->GetLinearVelocity());
-        r.velocityB = ToVec2(bb->GetLinearVelocity());
-        return r;
-    }
+    if (r.trigger || phase == Phase::Exit || points == 0) return r;
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
-    b2Vec2 p = points == 2 ? 0.5f * (world.points[0] + world.points[1]) : world.points[0];
-    r.point = ToVec2(p);
+    r.point = ToVec2(points == 2 ? 0.5f * (world.points[0] + world.points[1]) : world.points[0]);
     r.normal = ToVec2(world.normal);
-    r.velocityA = ToVec2(ba->GetLinearVelocityFromWorldPoint(p));
-    r.velocityB = ToVec2(bb->GetLinearVelocityFromWorldPoint(p));
     return r;
 }
 
@@ -169,23 +164,31 @@ bool ContactReports::DeliverTo(SceneObject& receiver, bool guarded, std::size_t 
         toA ? report.velocityB - report.velocityA : report.velocityA - report.velocityB;
     // The collider and its body never listen to reports: no need to call them.
     const Component* selfBody = self->AttachedBody();
+    const Phase phase = report.phase;
+    const bool trigger = report.trigger;
     const std::size_t count = receiver.Components().size();
+    bool handlerRan = false;
     for (std::size_t k = 0; k < count; ++k) {
-        // Re-check before every call: a handler may have destroyed either side (a destroyed
-        // collider reads null, and its objects may be gone with it) or grown the queue.
-        const Report& r = m_Queue[index];
-        if ((toA ? r.a : r.b) != self || (toA ? r.b : r.a) != other) return false;
-        if (r.phase == Phase::Exit) {
-            // Exits name objects kept by weak reference; the receiver may be one of them.
-            if (!ExitObject(r, !toA) || (guarded && !ExitObject(r, toA))) return false;
-        } else if (!IsLive(other)) {
-            return false;
+        if (handlerRan) {
+            // A handler may have destroyed either side (a destroyed collider reads null, and
+            // its objects may be gone with it), taken the other out of the world, or grown
+            // the queue.
+            const Report& r = m_Queue[index];
+            if ((toA ? r.a : r.b) != self || (toA ? r.b : r.a) != other) return false;
+            if (phase == Phase::Exit) {
+                // Exits name objects kept by weak reference; the receiver may be one of them.
+                if (!ExitObject(r, !toA) || (guarded && !ExitObject(r, toA))) return false;
+            } else if (!IsLive(other)) {
+                return false;
+            }
+            handlerRan = false;
         }
         const auto& components = receiver.Components();
         if (k >= components.size()) return true;
         Component* c = components[k].get();
         if (c == self || c == selfBody || !c->IsActiveAndEnabled()) continue;
-        Call(*c, r.phase, r.trigger, info);
+        Call(*c, phase, trigger, info);
+        handlerRan = true;
     }
     return true;
 }

@@ -162,8 +162,12 @@ std::vector<RaycastHit> Physics::RayCast(const Scene& scene, Vec2 origin, Vec2 d
         return hits;
     }
     const float length = direction.Length();
-    if (length < 1e-6f || distance <= 0.0f) {
+    if (length < 1e-6f || distance == 0.0f) {
         Log::Warning("Physics: RayCast refused a ray of zero length");
+        return hits;
+    }
+    if (distance < 0.0f) {
+        Log::Warning("Physics: RayCast refused a negative distance");
         return hits;
     }
     PhysicsWorld* world = PhysicsWorld::Find(scene);

@@ -21,8 +21,9 @@ namespace vyr {
 namespace {
 
 std::vector<std::unique_ptr<PhysicsWorld>>& Registry() {
-    static std::vector<std::unique_ptr<PhysicsWorld>> worlds;
-    return worlds;
+    // Never destroyed: a scene that outlives static destruction must still find its world.
+    static auto* worlds = new std::vector<std::unique_ptr<PhysicsWorld>>();
+    return *worlds;
 }
 
 }  // namespace

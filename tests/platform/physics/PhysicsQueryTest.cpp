@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsTestScene.h"
@@ -123,19 +124,49 @@ TEST_F(PhysicsQueryTest, BadQueriesAreLoggedAndFindNothing) {
     Ball("ball", {0.0f, 0.0f});
     Step();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_TRUE(Physics::RayCast(scene, {0.0f, 5.0f}, {0.0f, 0.0f}).empty());
-    EXPECT_TRUE(Logged("ray of zero length"));
-    Log::ClearRecords();
-    EXPECT_TRUE(Physics::RayCast(scene, {0.0f, 5.0f}, {0.0f, -1.0f}, 0.0f).empty());
-    EXPECT_TRUE(Logged("ray of zero length"));
-    Log::ClearRecords();
-    EXPECT_TRUE(Physics::RayCast(scene, {nan, 5.0f}, {0.0f, -1.0f}).empty());
-    EXPECT_TRUE(Logged("RayCast refused a non-finite"));
-    Log::ClearRecords();
-    EXPECT_TRUE(Physics::OverlapCircle(scene, {0.0f, 0.0f}, -1.0f).empty());
-    EXPECT_TRUE(Physics::OverlapBox(scene, {0.0f, 0.0f}, {nan, 1.0f}).empty());
-    EXPECT_TRUE(Physics::OverlapPoint(scene, {nan, 0.0f}).empty());
-    EXPECT_EQ(Log::Records().size(), 3u);
+    const Vec2 above{0.0f, 5.0f}, down{0.0f, -1.0f};
+    struct Case {
+        const char* what;
+        std::function<std::size_t()> query;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"zero direction",
+         [&] {
+             return Physics::RayCast(scene, above, {0.0f, 0.0f}).size();
+         },
+         "ray of zero length"},
+        {"zero distance", [&] { return Physics::RayCast(scene, above, down, 0.0f).size(); },
+         "ray of zero length"},
+        {"negative distance", [&] { return Physics::RayCast(scene, above, down, -3.0f).size(); },
+         "negative distance"},
+        {"nan origin",
+         [&] {
+             return Physics::RayCast(scene, {nan, 5.0f}, down).size();
+         },
+         "RayCast refused a non-finite"},
+        {"nan distance", [&] { return Physics::RayCast(scene, above, down, nan).size(); },
+         "RayCast refused a non-finite"},
+        {"negative radius", [&] { return Physics::OverlapCircle(scene, {}, -1.0f).size(); },
+         "OverlapCircle refused"},
+        {"nan box size",
+         [&] {
+             return Physics::OverlapBox(scene, {}, {nan, 1.0f}).size();
+         },
+         "OverlapBox refused"},
+        {"nan point",
+         [&] {
+             return Physics::OverlapPoint(scene, {nan, 0.0f}).size();
+         },
+         "OverlapPoint refused"},
+    };
+    for (const Case& c : cases) {
+        Log::ClearRecords();
+        EXPECT_EQ(c.query(), 0u) << c.what;
+        EXPECT_TRUE(Logged(c.logged)) << c.what;
+    }
+    // An unlimited ray reaches far but stays finite.
+    EXPECT_EQ(Physics::RayCast(scene, {0.0f, 5000.0f}, down).size(), 1u);
     // Unknown layer names are named in the log and add nothing to a mask.
     EXPECT_EQ(PhysicsLayers::GetMask({"Default", "NoSuchLayer"}), PhysicsLayers::MaskOf(0));
     EXPECT_TRUE(Logged("'NoSuchLayer'"));
