@@ -60,6 +60,8 @@ public:
     /// Waiting for the consent gate.
     bool IsWaitingForConsent() const { return m_WaitingForConsent; }
 
+    /// Engine hooks: creation (the start-up steps and the awake phase), start (the start
+    /// phase), and the per-frame, per-step and late relays.
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -46,6 +46,7 @@ public:
     /// before the scene is built); without one the switch reads as absent. Not owned.
     static void UsePreferences(const PreferenceStore* preferences);
 
+    /// Creation: keeps the first root, destroys a second one's object at once.
     void Awake() override;
     void OnDestroy() override;
 
