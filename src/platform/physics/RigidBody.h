@@ -80,6 +80,8 @@ public:
     /// Adds a torque (newton metres, counter-clockwise positive) over the next step only.
     void AddTorque(float torque);
     /// Changes the velocity at once by impulse / mass (impulse in newton seconds). Wakes the body.
+    /// Forces, torques and impulses are ignored while the body is out of the simulation (not
+    /// simulated, inactive, or not yet enabled).
     void AddImpulse(Vec2 impulse);
     void AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint);
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsTestScene.h"
@@ -267,6 +268,72 @@ TEST_F(PhysicsTest, ARigidBodyAddedLaterTakesOverItsColliders) {
     Step(10);
     EXPECT_EQ(Pos(crate).y, y);  // fixed again, where it was left
     EXPECT_EQ(Names(Physics::OverlapPoint(scene, {0.0f, y})), std::vector<std::string>{"crate"});
+}
+
+TEST_F(PhysicsTest, BodyTypesAndGravityScaleMoveAsExpected) {
+    struct Case {
+        const char* what;
+        BodyType type;
+        float gravityScale;
+        Vec2 velocity;
+        Vec2 expectedAfterOneSecond;
+    };
+    // Semi-implicit Euler over 50 steps of 0.02 s: a fall of g * t^2 * (1 + dt / t) / 2.
+    const float fall = 9.81f * 1.0f * (1.0f + 0.02f) / 2.0f;
+    const Case cases[] = {
+        {"dynamic", BodyType::Dynamic, 1.0f, {}, {0.0f, -fall}},
+        {"dynamic, double gravity", BodyType::Dynamic, 2.0f, {}, {0.0f, -2.0f * fall}},
+        {"dynamic, floating", BodyType::Dynamic, 0.0f, {1.0f, 0.0f}, {1.0f, 0.0f}},
+        {"kinematic ignores gravity", BodyType::Kinematic, 1.0f, {0.0f, 2.0f}, {0.0f, 2.0f}},
+        {"static never moves", BodyType::Static, 1.0f, {3.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* o = Ball(c.what, {0.0f, 0.0f});
+        auto* body = o->GetComponent<RigidBody>();
+        body->SetType(c.type);
+        body->SetGravityScale(c.gravityScale);
+        body->SetVelocity(c.velocity);
+        Step(50);
+        EXPECT_NEAR(Pos(o).x, c.expectedAfterOneSecond.x, 1e-3f) << c.what;
+        EXPECT_NEAR(Pos(o).y, c.expectedAfterOneSecond.y, 1e-3f) << c.what;
+        scene.Destroy(o);
+        scene.FlushDestroyed();
+    }
+}
+
+TEST_F(PhysicsTest, BoxEdgeAndPolygonFloorsHoldABall) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&)> make;
+    };
+    const Case cases[] = {
+        {"box",
+         [](SceneObject& o) {
+             o.AddComponent<BoxCollider>(Vec2{10.0f, 1.0f})->SetOffset({0.0f, -0.5f});
+         }},
+        {"edge",
+         [](SceneObject& o) {
+             o.AddComponent<EdgeCollider>(
+                 std::vector<Vec2>{{-5.0f, 0.0f}, {0.0f, 0.0f}, {5.0f, 0.0f}});
+         }},
+        {"polygon",
+         [](SceneObject& o) {
+             o.AddComponent<PolygonCollider>(
+                 std::vector<Vec2>{{-5.0f, -1.0f}, {5.0f, -1.0f}, {5.0f, 0.0f}, {-5.0f, 0.0f}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SceneObject* floor = scene.CreateObject("floor");
+        c.make(*floor);
+        SceneObject* ball = Ball("ball", {0.3f, 2.0f});
+        Step(100);
+        // Resting on top (polygons keep a skin of 0.01).
+        EXPECT_NEAR(Pos(ball).y, 0.5f, 0.015f) << c.what;
+        EXPECT_NEAR(Pos(ball).x, 0.3f, 0.01f) << c.what;
+        scene.Destroy(floor);
+        scene.Destroy(ball);
+        scene.FlushDestroyed();
+    }
 }
 
 }  // namespace
