@@ -7,6 +7,7 @@
 #include "config/LevelConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
+#include "framework/BaseConfig.h"
 
 namespace vyr {
 
@@ -14,7 +15,7 @@ namespace vyr {
 /// only, except `themeConfig` (the theme in force, replaced at every new game) and the level
 /// victory entry that `LevelConfig::GetLevelConfig` adjusts. Records of further features join
 /// in their declaration order as those features arrive.
-class GameConfig {
+class GameConfig : public BaseConfig {
 public:
     std::shared_ptr<const ThemeConfig> themeConfig;  ///< the theme in force
     ThemeCollectionConfig themeCollectionConfig;

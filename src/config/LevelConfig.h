@@ -4,11 +4,12 @@
 
 #include "config/FruitRateSpawn.h"
 #include "config/LevelWinConfig.h"
+#include "framework/BaseConfig.h"
 
 namespace vyr {
 
 /// Spawn weights and victory conditions per level, and the weights of the endless game.
-struct LevelConfig {
+struct LevelConfig : BaseConfig {
     std::vector<FruitRateSpawn> rateFruitSpawn;
     std::vector<LevelWinConfig> listLevelVictory;
     FruitRateSpawn rateFruitSpawnSurvival;  ///< what the next-fruit choice draws from

@@ -6,6 +6,7 @@
 
 #include "config/ThemeConfig.h"
 #include "config/ThemeType.h"
+#include "framework/BaseConfig.h"
 
 namespace vyr {
 
@@ -21,7 +22,7 @@ struct ThemeCollectionItemData {
 };
 
 /// The themes of the collection in display order.
-struct ThemeCollectionConfig {
+struct ThemeCollectionConfig : BaseConfig {
     std::vector<ThemeCollectionItemData> themeCollectionItemDatas;
 
     /// Ids below 2 count as 1; the theme of the first entry with that id, or the first entry's

@@ -9,7 +9,10 @@ std::optional<TypeFruit> TypeFruitFromInt(int64_t value) {
 
 std::string TypeFruitName(TypeFruit type) {
     if (type == TypeFruit::RAINBOW) return "RAINBOW";
-    return "T" + std::to_string(static_cast<int32_t>(type));
+    // Appending (rather than "T" + text) avoids a false -Wrestrict report of GCC 12.
+    std::string name = "T";
+    name += std::to_string(static_cast<int32_t>(type));
+    return name;
 }
 
 }  // namespace vyr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/TypeFruit.h"
 
 namespace vyr {
@@ -31,5 +33,9 @@ struct DataFruitSave {
         visit("fruitRotz", self.fruitRotz);
     }
 };
+
+/// The JSON form (see PlayerSecretJson.h).
+void to_json(nlohmann::ordered_json& json, const DataFruitSave& fruit);
+void from_json(const nlohmann::ordered_json& json, DataFruitSave& fruit);
 
 }  // namespace vyr

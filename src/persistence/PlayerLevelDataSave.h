@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/TypeVariousShape.h"
 #include "persistence/DataFruitSave.h"
 
@@ -16,5 +18,9 @@ struct PlayerLevelDataSave {
 
     bool operator==(const PlayerLevelDataSave&) const = default;
 };
+
+/// The JSON form (see PlayerSecretJson.h).
+void to_json(nlohmann::ordered_json& json, const PlayerLevelDataSave& board);
+void from_json(const nlohmann::ordered_json& json, PlayerLevelDataSave& board);
 
 }  // namespace vyr

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/ItemShopType.h"
 #include "config/TypeFruit.h"
+#include "framework/IData.h"
 #include "persistence/BoardSnapshot.h"
 #include "persistence/PlayerLevelDataSave.h"
 #include "platform/core/DateTime.h"
@@ -17,7 +20,7 @@ namespace vyr {
 /// The player record: everything the game remembers between runs, stored as one JSON document
 /// under "PlayerData" in the encrypted store. One live record per run, reached as `PlayerData`;
 /// fields have their creation values below. Times are local-clock ticks. Main thread only.
-class PlayerSecret {
+class PlayerSecret : public IData {
 public:
     int64_t lastTickPlayTime = 0;            ///< time of the save before the latest one
     int64_t startTickPlayTime = 0;           ///< time of the latest save
@@ -147,6 +150,11 @@ public:
     template <class Self, class Visit>
     static void VisitMembers(Self& self, Visit&& visit);
 };
+
+/// The JSON form (see PlayerSecretJson.h); `from_json` throws `JsonReadError` when the document
+/// is not a record.
+void to_json(nlohmann::ordered_json& json, const PlayerSecret& record);
+void from_json(const nlohmann::ordered_json& json, PlayerSecret& record);
 
 template <class Self, class Visit>
 void PlayerSecret::VisitMembers(Self& s, Visit&& visit) {

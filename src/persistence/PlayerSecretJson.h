@@ -18,13 +18,7 @@ namespace vyr {
 /// keeps its creation value. A member of the wrong kind makes the document not a record, except
 /// inside the saved board, where a broken fruit entry is dropped with a warning; the board is
 /// then sanitised (`BoardSanitizer`).
-void to_json(nlohmann::ordered_json& json, const PlayerSecret& record);
-/// Throws `JsonReadError` when the document is not a record.
-void from_json(const nlohmann::ordered_json& json, PlayerSecret& record);
-void to_json(nlohmann::ordered_json& json, const PlayerLevelDataSave& board);
-void from_json(const nlohmann::ordered_json& json, PlayerLevelDataSave& board);
-void to_json(nlohmann::ordered_json& json, const DataFruitSave& fruit);
-void from_json(const nlohmann::ordered_json& json, DataFruitSave& fruit);
+// The hooks `to_json` / `from_json` are declared beside the records.
 
 /// A player record read with a full account of the document, for loading and for support.
 struct PlayerRecordReading {

@@ -1,0 +1,28 @@
+#include "persistence/IDataServices.h"
+
+namespace vyr {
+
+namespace {
+
+struct Registration {
+    IDataServices* hub = nullptr;
+    WeakRef<Component> life;
+};
+
+Registration& Registered() {
+    static Registration registration;
+    return registration;
+}
+
+}  // namespace
+
+IDataServices* IDataServices::Current() {
+    const Registration& r = Registered();
+    return r.life ? r.hub : nullptr;
+}
+
+void IDataServices::Register(IDataServices* hub, Component* hubComponent) {
+    Registered() = {hub, WeakRef<Component>(hubComponent)};
+}
+
+}  // namespace vyr

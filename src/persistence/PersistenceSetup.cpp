@@ -1,0 +1,22 @@
+#include "persistence/PersistenceSetup.h"
+
+#include "persistence/EncryptionSettings.h"
+#include "persistence/PlayerPrefs.h"
+#include "persistence/SecurityPlayerPrefs.h"
+
+namespace vyr {
+
+std::string PersistenceSetup::Open(const std::filesystem::path& dataFolder,
+                                   const std::filesystem::path& settingsFile) {
+    EncryptionSettings::LoadResult settings = EncryptionSettings::Load(settingsFile);
+    if (!settings.settings) return "Encryption settings: " + settings.error;
+    SecurityPlayerPrefs::Configure(*settings.settings);
+    PlayerPrefs::OpenFolder(dataFolder);
+    return {};
+}
+
+std::filesystem::path PersistenceSetup::StoreFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / PlayerPrefs::FILE_NAME;
+}
+
+}  // namespace vyr

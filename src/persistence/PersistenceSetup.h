@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vyr {
+
+/// Start-up of the stored data, the same for the game and its tools: reads the encryption
+/// settings (settings file, environment variables win), configures the encryption and opens the
+/// preference store of the data folder.
+class PersistenceSetup {
+public:
+    /// Empty on success; otherwise the error, which names the settings source and member but
+    /// never a value. On error nothing is opened.
+    static std::string Open(const std::filesystem::path& dataFolder,
+                            const std::filesystem::path& settingsFile);
+    /// The preference store file of a data folder.
+    static std::filesystem::path StoreFile(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace vyr
