@@ -1,12 +1,16 @@
 #include "platform/render/CairoCanvas.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/Font.h"
 
 namespace vyr {
 
@@ -56,6 +60,55 @@ void UnpremultiplyInto(const unsigned char* data, int stride, int width, int hei
 
 bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+FontStyle StyleOf(bool bold, bool italic) {
+    if (bold && italic) return FontStyle::BoldItalic;
+    if (bold) return FontStyle::Bold;
+    return italic ? FontStyle::Italic : FontStyle::Regular;
+}
+
+cairo_font_face_t* FaceFromFile(FT_Library library, const std::string& path) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    static const cairo_user_data_key_t FACE_KEY{};
+    // The FreeType face lives exactly as long as Cairo's face that reads it.
+    cairo_font_face_set_user_data(cairoFace, &FACE_KEY, face,
+                                  [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    return cairoFace;
+}
+
+// The DejaVu face of each style, made once for the process: the file of the style, or the
+// regular file emboldened or slanted when that file is not installed; null when even the
+// regular file is missing (Cairo's own font look-up then stands in).
+cairo_font_face_t* DejaVuFace(FontStyle style) {
+    static FT_Library library = nullptr;
+    static bool libraryFailed = false;
+    static cairo_font_face_t* faces[4] = {};
+    static bool tried[4] = {};
+    const int index = static_cast<int>(style);
+    if (tried[index]) return faces[index];
+    tried[index] = true;
+    if (library == nullptr && !libraryFailed) libraryFailed = FT_Init_FreeType(&library) != 0;
+    if (libraryFailed) return nullptr;
+    faces[index] = FaceFromFile(library, Font::DefaultPath(style));
+    if (faces[index] == nullptr && style != FontStyle::Regular) {
+        faces[index] = FaceFromFile(library, Font::DefaultPath(FontStyle::Regular));
+        if (faces[index]) {
+            const bool bold = style == FontStyle::Bold || style == FontStyle::BoldItalic;
+            const bool italic = style == FontStyle::Italic || style == FontStyle::BoldItalic;
+            unsigned synthesize = 0;
+            if (bold) synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
+            if (italic) synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+            cairo_ft_font_face_set_synthesize(faces[index], synthesize);
+        }
+    }
+    if (faces[index] == nullptr) {
+        Log::Warning("CairoCanvas: cannot open " + Font::DefaultPath(style) +
+                     "; canvas text uses the system's font look-up");
+    }
+    return faces[index];
 }
 
 }  // namespace
@@ -281,9 +334,13 @@ void CairoCanvas::StrokeRoundedRect(const Rect& rect, float radius, const Paint&
 }
 
 void CairoCanvas::SelectFont(float pixelSize, bool bold, bool italic) const {
-    cairo_select_font_face(m_Context, FONT_FAMILY,
-                           italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    if (cairo_font_face_t* face = DejaVuFace(StyleOf(bold, italic))) {
+        cairo_set_font_face(m_Context, face);
+    } else {
+        cairo_select_font_face(m_Context, FONT_FAMILY,
+                               italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
     cairo_set_font_size(m_Context, pixelSize);
 }
 

@@ -64,13 +64,19 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowDef& def) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
-    if (def.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = nullptr;
+    if (def.accelerated) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (renderer == nullptr) {
+            Log::Warning(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() +
+                         "); drawing in software");
+        }
+    }
     if (renderer == nullptr) {
-        Log::Warning(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() +
-                     "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // Otherwise SDL backs a software window with a GPU texture, loading the GL stack.
+        if (!def.accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
     }
     if (renderer == nullptr) {
         Log::Error(std::string("WindowRenderer: cannot draw into the window (") + SDL_GetError() +

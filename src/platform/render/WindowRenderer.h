@@ -19,6 +19,9 @@ struct WindowDef {
     bool resizable = true;
     bool highDpi = true;
     bool vsync = true;
+    /// Try the GPU first (falling back to software); false draws in software from the start,
+    /// for machines whose graphics driver misbehaves.
+    bool accelerated = true;
     /// SDL video driver to use ("x11", "wayland", "offscreen"...); empty: SDL's own choice,
     /// which honours SDL_VIDEODRIVER.
     std::string videoDriver;

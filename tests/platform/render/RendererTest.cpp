@@ -428,6 +428,7 @@ TEST(WindowRendererTest, WithoutADisplayItSaysSoAndOffscreenStillWorks) {
 TEST(WindowRendererTest, OpensAPortraitWindowOnTheOffscreenVideoDriver) {
     WindowDef def;
     def.videoDriver = "offscreen";
+    def.accelerated = false;  // keeps the GL stack (llvmpipe) out of the test process
     def.width = 270;
     def.height = 480;
     auto window = WindowRenderer::Create(def);
