@@ -141,7 +141,8 @@ void PhysicsWorld::RefilterIfLayersChanged() {
 void PhysicsWorld::SyncTransforms() {
     // Bodies first: they find out which objects game code touched, and their colliders then
     // look at their shapes only when something was.
-    for (RigidBody* body : m_Bodies) body->PushPoseIfMoved();
+    physics_detail::ParentStamps stamps;
+    for (RigidBody* body : m_Bodies) body->PushPoseIfMoved(stamps);
     for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
     for (RigidBody* body : m_Bodies) body->m_PoseChanged = false;
 }

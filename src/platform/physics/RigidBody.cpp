@@ -137,8 +137,8 @@ void RigidBody::PushPose() {
     }
 }
 
-void RigidBody::PushPoseIfMoved() {
-    m_PoseChanged = m_Body && physics_detail::PoseStamp(Owner()) != m_PoseStamp;
+void RigidBody::PushPoseIfMoved(physics_detail::ParentStamps& stamps) {
+    m_PoseChanged = m_Body && stamps.Of(Owner()) != m_PoseStamp;
     if (m_PoseChanged) PushPose();
 }
 
@@ -156,10 +156,9 @@ void RigidBody::PullPose(physics_detail::PoseWriter& writer) {
         m_Body->SetAngularVelocity(0.0f);
         return;
     }
-    writer.Write(Owner(), ToVec2(p), angle * RAD_TO_DEG);
+    m_PoseStamp = writer.Write(Owner(), ToVec2(p), angle * RAD_TO_DEG);
     m_LastPosition = ToVec2(p);
     m_LastAngle = angle;
-    m_PoseStamp = physics_detail::PoseStamp(Owner());
 }
 
 void RigidBody::OnEnable() {

@@ -12,8 +12,9 @@ class b2Body;
 namespace vyr {
 
 namespace physics_detail {
+class ParentStamps;
 class PoseWriter;
-}
+}  // namespace physics_detail
 
 class Collider;
 class PhysicsWorld;
@@ -116,7 +117,7 @@ private:
     void Attach(Collider* collider);
     void Detach(Collider* collider);
     void PushPose();
-    void PushPoseIfMoved();
+    void PushPoseIfMoved(physics_detail::ParentStamps& stamps);
     void PullPose(physics_detail::PoseWriter& writer);
 
     BodyType m_Type = BodyType::Dynamic;

@@ -24,12 +24,23 @@ std::uint64_t Bits(float f) {
 }  // namespace
 
 std::uint64_t PoseStamp(const SceneObject& object) {
-    std::uint64_t hash = FNV_OFFSET;
-    for (const SceneObject* o = &object; o; o = o->Parent()) {
-        hash = Mix(hash, reinterpret_cast<std::uintptr_t>(o));
-        hash = Mix(hash, o->transform.Version());
+    const SceneObject* parent = object.Parent();
+    return PoseStampOver(parent ? PoseStamp(*parent) : FNV_OFFSET, object);
+}
+
+std::uint64_t PoseStampOver(std::uint64_t parentStamp, const SceneObject& object) {
+    return Mix(Mix(parentStamp, reinterpret_cast<std::uintptr_t>(&object)),
+               object.transform.Version());
+}
+
+std::uint64_t ParentStamps::Of(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    if (!parent) return PoseStampOver(FNV_OFFSET, object);
+    if (parent != m_Parent) {
+        m_Parent = parent;
+        m_Stamp = PoseStamp(*parent);
     }
-    return hash;
+    return PoseStampOver(m_Stamp, object);
 }
 
 std::uint64_t ShapeStamp(const SceneObject& collider, const SceneObject& bodyObject) {
@@ -63,7 +74,7 @@ float WrapDegrees(float degrees) {
     return d >= 360.0f ? 0.0f : d;
 }
 
-void PoseWriter::Write(SceneObject& object, Vec2 position, float degrees) {
+std::uint64_t PoseWriter::Write(SceneObject& object, Vec2 position, float degrees) {
     Transform& t = object.transform;
     const Vec3 local = t.LocalPosition();
     const Vec3 euler = t.LocalEulerAngles();
@@ -71,7 +82,7 @@ void PoseWriter::Write(SceneObject& object, Vec2 position, float degrees) {
     if (!parent) {
         t.SetLocalPosition({position.x, position.y, local.z});
         t.SetLocalEulerAngles({euler.x, euler.y, WrapDegrees(degrees)});
-        return;
+        return PoseStampOver(FNV_OFFSET, object);
     }
     const std::uint64_t stamp = PoseStamp(*parent);
     if (parent != m_Parent || stamp != m_ParentStamp) {
@@ -84,6 +95,7 @@ void PoseWriter::Write(SceneObject& object, Vec2 position, float degrees) {
     const float worldZ = m_ParentWorld.Apply(local).z;
     t.SetLocalPosition(m_ParentInverse.Apply({position.x, position.y, worldZ}));
     t.SetLocalEulerAngles({euler.x, euler.y, WrapDegrees(degrees - m_ParentDegrees)});
+    return PoseStampOver(m_ParentStamp, object);
 }
 
 }  // namespace vyr::physics_detail

@@ -15,6 +15,19 @@ namespace vyr::physics_detail {
 /// version of each transform). It changes whenever game code moves, turns or scales any of
 /// them, or the object is re-parented, so bodies notice moves without being told.
 std::uint64_t PoseStamp(const SceneObject& object);
+/// The same, from the stamp of the object's parent (or of nothing, for a root).
+std::uint64_t PoseStampOver(std::uint64_t parentStamp, const SceneObject& object);
+
+/// PoseStamp for many objects in one pass that moves nothing: the last parent's stamp is kept,
+/// since the bodies of a container usually share one.
+class ParentStamps {
+public:
+    std::uint64_t Of(const SceneObject& object);
+
+private:
+    const SceneObject* m_Parent = nullptr;
+    std::uint64_t m_Stamp = 0;
+};
 
 /// A hash of what gives a collider its shape relative to its body. The body's own object adds
 /// only its scale and its x and y turns (its position and z turn are the body's pose, which
@@ -32,7 +45,8 @@ Pose2D WorldPose(const SceneObject& object);
 /// remembers the last parent's matrices, since the bodies of a container usually share one.
 class PoseWriter {
 public:
-    void Write(SceneObject& object, Vec2 position, float degrees);
+    /// Returns the object's PoseStamp after the write.
+    std::uint64_t Write(SceneObject& object, Vec2 position, float degrees);
 
 private:
     const SceneObject* m_Parent = nullptr;
