@@ -21,8 +21,11 @@ class RigidBody;
 /// its parents; without one it is a fixed (static) shape that still follows its object when game
 /// code moves it. Its size follows the object's world scale, its physics layer is its object's
 /// layer. It takes part only while enabled and its object is active; a trigger reports overlaps
-/// but pushes nothing. Physics reports go to the components of the collider's object and of its
-/// body's object. Main thread only.
+/// but pushes nothing. Physics reports go to the enabled components of the collider's object and
+/// of its body's object, after the step: enter when a touch begins, stay on every later step
+/// while it lasts (asleep or not), exit when it ends (also when either side is switched off).
+/// A report is delivered only while both colliders still exist, so an object destroyed outright
+/// gets no exit reported to the other side. Main thread only.
 class Collider : public Component {
 public:
     Collider();
