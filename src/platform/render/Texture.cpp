@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -14,7 +15,8 @@ namespace vyr {
 namespace {
 
 std::uint64_t NextTextureId() {
-    static std::uint64_t next = 1;
+    // Atomic so that art may be prepared on a loading thread.
+    static std::atomic<std::uint64_t> next{1};
     return next++;
 }
 

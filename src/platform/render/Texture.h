@@ -17,7 +17,8 @@ enum class TextureFilter { Linear, Nearest };
 /// the CPU, so headless code can make art with no renderer at all. A renderer uploads it lazily
 /// the first time it is drawn there, and again after its pixels change. Shared through
 /// `std::shared_ptr`; a renderer never keeps a texture alive. A texture of zero size is valid
-/// and draws nothing. Main thread only (the upload caches are not locked).
+/// and draws nothing. A texture may be made and filled on a loading thread, but is used by one
+/// thread at a time and drawn on the main thread.
 class Texture {
 public:
     /// The largest width or height accepted; larger requests make an empty texture.

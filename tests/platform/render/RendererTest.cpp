@@ -209,6 +209,27 @@ TEST_F(RendererTest, ScaleAndParentTransformsSizeTheSprite) {
     EXPECT_COLOR(At(178, 100), GREY);
 }
 
+TEST_F(RendererTest, TurnsAboutXOrYShowAsSqueezes) {
+    SpriteRenderer* sprite = AddSprite("s", {0, 0}, RED, 1.0f);  // pixels 50..150 both ways
+    struct Case {
+        Vec3 turn;
+        Vec2 inside;
+        Vec2 outside;
+    };
+    const Case cases[] = {
+        {{0, 60, 0}, {120, 140}, {130, 100}},   // cos 60 = 0.5: 50 pixels wide, full height
+        {{60, 0, 0}, {140, 120}, {100, 130}},   // 50 pixels high, full width
+        {{0, 180, 0}, {145, 145}, {155, 100}},  // a half turn about y mirrors: full size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turn.x << "," << c.turn.y);
+        sprite->Owner().transform.SetLocalEulerAngles(c.turn);
+        DrawFrame();
+        EXPECT_COLOR(At(int(c.inside.x), int(c.inside.y)), RED);
+        EXPECT_COLOR(At(int(c.outside.x), int(c.outside.y)), GREY);
+    }
+}
+
 TEST_F(RendererTest, OnlyActiveEnabledAndVisibleLayersAreDrawn) {
     SpriteRenderer* disabled = AddSprite("disabled", {-0.5f, 0}, RED);
     SpriteRenderer* inactive = AddSprite("inactive", {0.5f, 0}, RED);
