@@ -1,0 +1,26 @@
+#include "platform/sdk/RemoteConfigDocument.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vyr {
+
+std::optional<RemoteConfigDocument::Values> RemoteConfigDocument::Parse(std::string_view text,
+                                                                        std::string& error) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "the remote configuration is not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        error = "the remote configuration is not a JSON object";
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_null()) continue;
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+}  // namespace vyr
