@@ -7,6 +7,8 @@
 #include <locale>
 
 #include "TestSettings.h"
+#include "persistence/JsonDotNetModule.h"
+#include "persistence/PlayerSecret.h"
 #include "persistence/SecurityPlayerPrefs.h"
 
 namespace vyr {
@@ -120,10 +122,18 @@ TEST_F(SecurityPlayerPrefsTest, FloatTextDoesNotDependOnTheLocale) {
     SecurityPlayerPrefs::SetFloat("f", 12345.5f);
     std::string text = SecurityPlayerPrefs::GetString("f", "");
     float back = SecurityPlayerPrefs::GetFloat("f", 0.0f);
+    JsonDotNetModule json;
+    PlayerLevelDataSave board;
+    board.allFruitData = {{TypeFruit::T2, false, 1.25f, -0.1f, 0.0f, 0.0f, 0.0f, 12.5f}};
+    std::string boardText = json.ToJson(board);
+    auto boardBack = json.FromJson<PlayerLevelDataSave>(boardText);
     std::setlocale(LC_ALL, previousC.c_str());
     std::locale::global(previous);
     EXPECT_EQ(text, "12345.5") << (commaC ? "with" : "without") << " a C decimal-comma locale";
     EXPECT_EQ(back, 12345.5f);
+    EXPECT_NE(boardText.find("\"fruitPosx\":1.25,"), std::string::npos) << boardText;
+    ASSERT_TRUE(boardBack);
+    EXPECT_EQ(*boardBack, board);
 }
 
 TEST_F(SecurityPlayerPrefsTest, DeleteAllAlsoRemovesPlainKeys) {
