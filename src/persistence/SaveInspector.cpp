@@ -51,6 +51,21 @@ std::string Presented(const std::string& value) {
     return indented;
 }
 
+/// How a secured key stands: empty when it holds a value (then in `value`), else "absent",
+/// "empty" or why it cannot be read.
+std::string SecureKeyState(const std::string& key, std::string& value) {
+    std::string stored =
+        PlayerPrefs::Store().GetString(SecurityPlayerPrefs::StoredKeyName(key), "");
+    if (stored.empty()) return "absent";
+    auto read = SecurityPlayerPrefs::TryReadSecuredText(stored);
+    if (!read) {
+        return "stored but unreadable: altered, truncated or written with other encryption "
+               "settings";
+    }
+    value = *read;
+    return value.empty() ? "empty" : "";
+}
+
 }  // namespace
 
 const std::vector<std::string>& SaveInspector::KnownSecureKeys() {
@@ -61,17 +76,9 @@ const std::vector<std::string>& SaveInspector::KnownSecureKeys() {
 }
 
 void SaveInspector::DumpSecureKey(const std::string& key) {
-    PreferenceStore& store = PlayerPrefs::Store();
-    std::string value = SecurityPlayerPrefs::GetSecurityValue(key);
-    m_Out << "  " << key << ": ";
-    if (!value.empty()) {
-        m_Out << Presented(value) << "\n";
-    } else if (store.GetString(SecurityPlayerPrefs::StoredKeyName(key), "").empty()) {
-        m_Out << "(absent)\n";
-    } else {
-        m_Out << "(stored but unreadable: altered, truncated or written with other encryption "
-                 "settings)\n";
-    }
+    std::string value;
+    std::string state = SecureKeyState(key, value);
+    m_Out << "  " << key << ": " << (state.empty() ? Presented(value) : "(" + state + ")") << "\n";
 }
 
 void SaveInspector::DumpPlainKeys() {
@@ -117,15 +124,10 @@ int SaveInspector::Dump() {
 
 int SaveInspector::Validate() {
     const std::string key(PlayerDataStorage::PLAYER_DATA_KEY);
-    std::string text = SecurityPlayerPrefs::GetSecurityValue(key);
-    if (text.empty()) {
-        bool stored =
-            !PlayerPrefs::Store().GetString(SecurityPlayerPrefs::StoredKeyName(key), "").empty();
-        m_Out << "PlayerData: "
-              << (stored ? "stored but unreadable (altered, truncated or written with other "
-                           "encryption settings); the game starts a new record"
-                         : "absent; the game starts a new record")
-              << "\n";
+    std::string text;
+    std::string state = SecureKeyState(key, text);
+    if (!state.empty()) {
+        m_Out << "PlayerData: " << state << "; the game starts a new record\n";
         return 1;
     }
     JsonDotNetModule json;

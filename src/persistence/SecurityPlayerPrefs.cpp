@@ -86,14 +86,18 @@ void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_vie
     PlayerPrefs::Store().SetString(StoredKeyName(key), Encrypt(plain));
 }
 
-std::string SecurityPlayerPrefs::ReadSecuredText(std::string_view storedText) {
-    if (storedText.empty()) return {};
+std::optional<std::string> SecurityPlayerPrefs::TryReadSecuredText(std::string_view storedText) {
+    if (storedText.empty()) return std::nullopt;
     auto plain = Decrypt(storedText);
-    if (!plain || plain->size() < static_cast<std::size_t>(_hashLen)) return {};
+    if (!plain || plain->size() < static_cast<std::size_t>(_hashLen)) return std::nullopt;
     std::string_view payload(plain->data(), plain->size() - _hashLen);
     std::string_view tail(plain->data() + payload.size(), _hashLen);
-    if (MakeHash(payload) != tail) return {};
+    if (MakeHash(payload) != tail) return std::nullopt;
     return std::string(payload);
+}
+
+std::string SecurityPlayerPrefs::ReadSecuredText(std::string_view storedText) {
+    return TryReadSecuredText(storedText).value_or(std::string());
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {

@@ -46,6 +46,9 @@ public:
     static std::string GetSecurityValue(std::string_view key);
     /// The value of a stored (already encrypted) text, or the empty string when unreadable.
     static std::string ReadSecuredText(std::string_view storedText);
+    /// The same, telling a readable empty value (an empty string) from an unreadable or absent
+    /// text (nothing); for support tools.
+    static std::optional<std::string> TryReadSecuredText(std::string_view storedText);
 
     static void SetInt(std::string_view key, int value);
     static void SetLong(std::string_view key, int64_t value);

@@ -125,6 +125,9 @@ TEST_F(SaveInspectorTest, ResetCommands) {
     PlayerDataStorage::Write(secure, PlayerSecret{});
     EXPECT_EQ(Run(&SaveInspector::ResetKeepingAbTest), 0);
     EXPECT_FALSE(secure.HasKey("PlayerData"));
+    EXPECT_EQ(Run(&SaveInspector::Validate), 1);
+    EXPECT_NE(out.str().find("PlayerData: empty; the game starts a new record"), std::string::npos)
+        << out.str();
     EXPECT_TRUE(store->HasKey("ABTest.AB_20220414"));
     EXPECT_EQ(Run(&SaveInspector::ResetAll), 0);
     EXPECT_TRUE(store->Keys().empty());
