@@ -26,7 +26,8 @@ struct AnalyticsClientSettings {
 ///   {"time","sink","kind":"user_property","name","value"}
 /// in a record file (see JsonLineWriter). The dependency check answers in the next drain of
 /// the main-thread dispatcher. Events logged before a successful check are dropped with one
-/// warning, as the device SDK cannot send them either. Main thread only.
+/// warning, as the device SDK cannot send them either. A check still pending when the client
+/// is destroyed never answers. Main thread only.
 class DesktopAnalyticsClient final : public IFirebaseAnalytics {
 public:
     /// Writes to `recordFile` (e.g. the data folder's "analytics.jsonl").

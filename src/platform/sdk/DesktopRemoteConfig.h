@@ -27,7 +27,8 @@ struct RemoteConfigSettings {
 
 /// The remote-configuration SDK on a desktop: fetches read a RemoteConfigDocument from a file
 /// or through the engine's HTTP client; a failed fetch changes no value. Values live in
-/// memory for the life of the object. Main thread only.
+/// memory for the life of the object; completions still pending when it is destroyed never
+/// run. Main thread only.
 class DesktopRemoteConfig final : public IFirebaseRemoteConfig {
 public:
     explicit DesktopRemoteConfig(RemoteConfigSettings settings = {});

@@ -30,7 +30,8 @@ struct SocialClientSettings {
 ///   {"time","sink","kind":"app_event","name","value": number or null,"parameters":[...]}
 ///   {"time","sink","kind":"purchase","amount","currency","parameters":[...]}
 /// Events, purchases and activation before a successful start are dropped with one warning,
-/// as the device SDK refuses them too. Main thread only.
+/// as the device SDK refuses them too. A start still pending when the client is destroyed
+/// never completes. Main thread only.
 class DesktopSocialClient final : public IFacebookSdk {
 public:
     static constexpr std::string_view SDK_VERSION = "desktop-1.0";

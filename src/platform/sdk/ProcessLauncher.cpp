@@ -55,7 +55,8 @@ std::optional<std::filesystem::path> ProcessLauncher::FindOnPath(std::string_vie
         const std::size_t colon = folders.find(':');
         const std::string_view folder = folders.substr(0, colon);
         folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
-        if (folder.empty()) continue;
+        // Relative entries would depend on the working folder; only absolute ones count.
+        if (folder.empty() || folder.front() != '/') continue;
         std::filesystem::path candidate = std::filesystem::path(folder) / name;
         if (IsExecutableFile(candidate)) return candidate;
     }

@@ -23,8 +23,8 @@ using ProgramLauncher = std::function<LaunchOutcome(const std::vector<std::strin
 /// shell, so no argument is ever read as shell syntax.
 class ProcessLauncher {
 public:
-    /// The executable file `name` in one of the PATH folders (empty entries, which would mean
-    /// the working folder, are skipped); nullopt when there is none.
+    /// The executable file `name` in one of the absolute PATH folders (empty and relative
+    /// entries, which depend on the working folder, are skipped); nullopt when there is none.
     static std::optional<std::filesystem::path> FindOnPath(std::string_view name);
     /// Starts argv[0] (looked up on PATH when it holds no '/') with argv as its arguments,
     /// input from /dev/null and no descriptor of ours but the output streams; does not wait
