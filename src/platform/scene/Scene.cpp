@@ -35,9 +35,7 @@ SceneObject* Scene::Instantiate(const Template& recipe, SceneObject* parent) {
     root->m_UnderConstruction = true;
     if (recipe.build) recipe.build(*root);
     root->m_UnderConstruction = false;
-    // The build may have switched parts off; refresh the flags before waking what is active.
-    root->m_ActiveInHierarchy = !root->m_ActiveSelf;
-    root->RefreshHierarchyActive(parent ? parent->m_ActiveInHierarchy : true);
+    // The flags were kept up to date while building; only the hooks were held back.
     if (root->m_ActiveInHierarchy && !root->IsUnderConstruction()) Wake(*root);
     return root;
 }

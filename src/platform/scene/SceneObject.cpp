@@ -38,30 +38,36 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshHierarchyActive(bool parentActive) {
+    // Settle the flags of the whole subtree first, so a hook (an Awake that walks its children,
+    // say) sees the hierarchy as it now is; then run the hooks in hierarchy order.
+    std::vector<WeakRef<SceneObject>> changed;
+    UpdateHierarchyFlags(parentActive, changed);
+    if (changed.empty() || IsUnderConstruction()) return;
+    for (auto& objectRef : changed) {
+        SceneObject* object = objectRef.Get();
+        if (!object) continue;
+        std::vector<WeakRef<Component>> components;
+        for (auto& c : object->m_Components) components.emplace_back(c.get());
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            // Re-read the flag: an earlier hook may have switched this object again.
+            if (object->m_ActiveInHierarchy) {
+                m_Scene.Activate(c);
+            } else {
+                m_Scene.Deactivate(c);
+                c->StopAllRoutines();
+            }
+        }
+    }
+}
+
+void SceneObject::UpdateHierarchyFlags(bool parentActive, std::vector<WeakRef<SceneObject>>& changed) {
     bool now = parentActive && m_ActiveSelf;
     if (now == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = now;
-    bool notify = !IsUnderConstruction();
-    // Hooks may add components or children; walk snapshots and re-check liveness.
-    std::vector<WeakRef<Component>> components;
-    for (auto& c : m_Components) components.emplace_back(c.get());
-    for (auto& ref : components) {
-        Component* c = ref.Get();
-        if (!c || !notify) continue;
-        if (now) {
-            if (m_ActiveInHierarchy) m_Scene.Activate(c);
-        } else {
-            m_Scene.Deactivate(c);
-            c->StopAllRoutines();
-        }
-    }
-    std::vector<WeakRef<SceneObject>> children;
-    for (auto& child : m_Children) children.emplace_back(child.get());
-    for (auto& ref : children) {
-        if (SceneObject* child = ref.Get(); child && child->m_Parent == this) {
-            child->RefreshHierarchyActive(m_ActiveInHierarchy);
-        }
-    }
+    changed.emplace_back(this);
+    for (auto& child : m_Children) child->UpdateHierarchyFlags(now, changed);
 }
 
 SceneObject* SceneObject::GetChild(std::size_t index) const {

@@ -136,6 +136,7 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
     void RefreshHierarchyActive(bool parentActive);
+    void UpdateHierarchyFlags(bool parentActive, std::vector<WeakRef<SceneObject>>& changed);
     bool IsUnderConstruction() const;
     std::unique_ptr<SceneObject> DetachFromParent();
 

@@ -161,3 +161,37 @@ TEST(TransformTest, ParentingKeepsWorldPoseWhenAsked) {
 
 }  // namespace
 }  // namespace vyr
+
+namespace vyr {
+namespace {
+
+TEST(SceneActivationTest, AwakeOfAParentSeesItsChildrenActive) {
+    struct ChildCounter : Component {
+        std::size_t seen = 0;
+        void Awake() override { seen = Owner().GetComponentsInChildren<Marker>().size(); }
+    };
+    Scene scene;
+    SceneObject* root = scene.CreateObject("root");
+    root->SetActive(false);
+    auto* counter = root->AddComponent<ChildCounter>();
+    scene.CreateObject("a", root)->AddComponent<Marker>();
+    SceneObject* b = scene.CreateObject("b", root);
+    b->AddComponent<Marker>();
+    scene.CreateObject("b1", b)->AddComponent<Marker>();
+    root->SetActive(true);
+    EXPECT_EQ(counter->seen, 3u);
+
+    // A template switched off inside its build stays off and wakes nothing.
+    g_Calls.clear();
+    SceneObject* off = scene.Instantiate({"off", [](SceneObject& r) {
+                                              r.AddComponent<Probe>("t");
+                                              r.SetActive(false);
+                                          }});
+    EXPECT_FALSE(off->ActiveInHierarchy());
+    EXPECT_TRUE(g_Calls.empty());
+    off->SetActive(true);
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"t:awake", "t:enable"}));
+}
+
+}  // namespace
+}  // namespace vyr
