@@ -45,6 +45,20 @@ FruitLook ReadLook(const ConfigReader& reader) {
     look.topperColor = reader.Member("topperColor").ColorValue();
     look.face = reader.Member("face").ColorValue();
     look.cheek = reader.Member("cheek").ColorValue();
+    ConfigReader shape = reader.Member("shape");
+    auto shapeKind = FruitShapeFromName(shape.String());
+    if (!shapeKind) shape.Fail("must name a shape (round, berry, apple, pear, ...)");
+    look.shape = *shapeKind;
+    ConfigReader detail = reader.Member("detail");
+    auto detailKind = FruitDetailFromName(detail.String());
+    if (!detailKind) detail.Fail("must name a detail (none, muzzle, frosting, ...)");
+    look.detail = *detailKind;
+    look.accent = reader.Member("accent").ColorValue();
+    ConfigReader nose = reader.Member("nose");
+    auto noseKind = FruitNoseFromName(nose.String());
+    if (!noseKind) nose.Fail("must name a nose (none, button, whiskers, beak, trunk, snout)");
+    look.nose = *noseKind;
+    look.noseColor = reader.Member("noseColor").ColorValue();
     return look;
 }
 

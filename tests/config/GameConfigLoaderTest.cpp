@@ -204,6 +204,18 @@ TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMemb
                     [](json& j) { j["themeDatas"][1]["look"]["pattern"] = "plaid"; });
          },
          "theme_fruit.json: member themeDatas[1].look.pattern must name a pattern"},
+        {"unknown shape",
+         [](BrokenConfig& c) {
+             c.Edit("theme_cake.json",
+                    [](json& j) { j["themeDatas"][3]["look"]["shape"] = "cube"; });
+         },
+         "theme_cake.json: member themeDatas[3].look.shape must name a shape"},
+        {"nose colour missing",
+         [](BrokenConfig& c) {
+             c.Edit("theme_animal.json",
+                    [](json& j) { j["rainbowFruit"]["look"].erase("noseColor"); });
+         },
+         "theme_animal.json: member rainbowFruit.look.noseColor"},
         {"bounciness above 1",
          [](BrokenConfig& c) {
              c.Edit("theme_toy.json",
