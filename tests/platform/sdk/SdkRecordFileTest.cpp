@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <regex>
 
 #include "platform/sdk/DesktopAnalyticsClient.h"
 #include "platform/sdk/DesktopAttributionClient.h"
@@ -13,6 +12,16 @@
 
 namespace vyr {
 namespace {
+
+// 'd' stands for a digit; every other pattern character must match itself.
+bool MatchesPattern(const std::string& text, std::string_view pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
 
 using nlohmann::json;
 
@@ -73,7 +82,7 @@ TEST_F(SdkRecordFileTest, TimesAreIso8601UtcWithMilliseconds) {
     auto client = ReadyAnalytics(File());
     client->LogEvent("e", {});
     const std::string time = test::ReadJsonLines(File()).at(0)["time"];
-    EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+    EXPECT_TRUE(MatchesPattern(time, "dddd-dd-ddTdd:dd:dd.dddZ"))
         << time;
 }
 
