@@ -5,7 +5,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 flavour=${1:-release}
 case "$flavour" in
   release) args=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYR_SANITIZE=ON) ;;
+  # Light optimisation and line tables only: sanitizer reports stay readable and the build
+  # stays quick on a small machine. Benchmarks are timed in the release build only.
+  asan) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+              -DVYR_SANITIZE=ON -DVYR_BENCHMARKS=OFF) ;;
   *) echo "build: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
 esac
 dir="$root/build/$flavour"
