@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/ThemeConfig.h"
+#include "config/ThemeData.h"
+
+namespace vyr {
+
+class SceneObject;
+
+/// The plain fruit object a theme entry describes: the root (tag "Fruit", layer "Default")
+/// carries the `Fruit`, a dynamic body of mass density x area and the entry's gravity scale, and
+/// the circle collider of the entry's radius; below it the face object (`objFace`) holds the
+/// picture renderer, the switched-off ice overlay and the hidden debug label. Custom fruit
+/// templates call it and add their decoration to the parts it made.
+class FruitBody {
+public:
+    /// Fills `root` (made by `Scene::Instantiate`, not yet awake).
+    static void Build(SceneObject& root, const ThemeConfig& theme, const ThemeData& entry);
+};
+
+}  // namespace vyr
