@@ -52,7 +52,9 @@ void ForEachListener(F&& call) {
 
 }  // namespace
 
-std::string Application::Version() { return VYR_VERSION; }
+std::string Application::Version() {
+    return VYR_VERSION;
+}
 
 std::string Application::PlatformName() {
 #if defined(__ANDROID__)
@@ -88,20 +90,42 @@ std::filesystem::path Application::PersistentDataPath() {
     return std::filesystem::current_path() / "vyr-data";
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path path) { S().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::filesystem::path path) {
+    S().dataPath = std::move(path);
+}
 
-int Application::TargetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps < 1 ? 60 : fps; }
+int Application::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps < 1 ? 60 : fps;
+}
 
-bool Application::IsDevelopment() { return S().development; }
-void Application::SetDevelopment(bool development) { S().development = development; }
-bool Application::IsHeadless() { return S().headless; }
-void Application::SetHeadless(bool headless) { S().headless = headless; }
+bool Application::IsDevelopment() {
+    return S().development;
+}
+void Application::SetDevelopment(bool development) {
+    S().development = development;
+}
+bool Application::IsHeadless() {
+    return S().headless;
+}
+void Application::SetHeadless(bool headless) {
+    S().headless = headless;
+}
 
-bool Application::IsFocused() { return S().focused; }
-bool Application::IsPaused() { return S().paused; }
-void Application::Quit() { S().quitRequested = true; }
-bool Application::IsQuitRequested() { return S().quitRequested; }
+bool Application::IsFocused() {
+    return S().focused;
+}
+bool Application::IsPaused() {
+    return S().paused;
+}
+void Application::Quit() {
+    S().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return S().quitRequested;
+}
 
 int Application::AddPauseListener(std::function<void(bool)> listener) {
     return AddListener({0, std::move(listener), nullptr, nullptr});

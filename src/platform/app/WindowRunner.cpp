@@ -14,7 +14,8 @@ namespace vyr {
 namespace {
 
 std::optional<KeyCode> KeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     }
@@ -22,30 +23,52 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     }
     switch (key) {
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back key
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return std::nullopt;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // a phone's back key
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return std::nullopt;
     }
 }
 
-Vec2 MousePixels(int x, int y) { return Screen::WindowToPixels({float(x), float(y)}); }
+Vec2 MousePixels(int x, int y) {
+    return Screen::WindowToPixels({float(x), float(y)});
+}
 
-Vec2 FingerPixels(float x, float y) { return {x * Screen::Width(), y * Screen::Height()}; }
+Vec2 FingerPixels(float x, float y) {
+    return {x * Screen::Width(), y * Screen::Height()};
+}
 
 }  // namespace
 
@@ -70,7 +93,8 @@ int64_t WindowRunner::Run(int64_t maxFrames) {
         if (Application::IsQuitRequested()) break;
         double elapsed = static_cast<double>(start - last) / frequency;
         last = start;
-        m_Loop.RunFrame(elapsed, [this] { PaintFrame(m_Loop.GetScene(), *m_Renderer, m_ClearColor); });
+        m_Loop.RunFrame(elapsed,
+                        [this] { PaintFrame(m_Loop.GetScene(), *m_Renderer, m_ClearColor); });
         ++frames;
         WaitForFrameBudget(start);
     }
@@ -85,11 +109,15 @@ void WindowRunner::PumpEvents() {
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;  // the touch itself comes too
-            int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                   : 2;
             Vec2 at = MousePixels(event.button.x, event.button.y);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 Input::FeedPointerDown(button, at, false);
@@ -103,13 +131,16 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
             Input::FeedPointerMove(0, MousePixels(event.motion.x, event.motion.y), false);
             break;
         case SDL_FINGERDOWN:
-            Input::FeedPointerDown(event.tfinger.fingerId, FingerPixels(event.tfinger.x, event.tfinger.y), true);
+            Input::FeedPointerDown(event.tfinger.fingerId,
+                                   FingerPixels(event.tfinger.x, event.tfinger.y), true);
             break;
         case SDL_FINGERMOTION:
-            Input::FeedPointerMove(event.tfinger.fingerId, FingerPixels(event.tfinger.x, event.tfinger.y), true);
+            Input::FeedPointerMove(event.tfinger.fingerId,
+                                   FingerPixels(event.tfinger.x, event.tfinger.y), true);
             break;
         case SDL_FINGERUP:
-            Input::FeedPointerUp(event.tfinger.fingerId, FingerPixels(event.tfinger.x, event.tfinger.y), true);
+            Input::FeedPointerUp(event.tfinger.fingerId,
+                                 FingerPixels(event.tfinger.x, event.tfinger.y), true);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -140,10 +171,12 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
                     Application::NotifyPause(false);
                     Application::NotifyFocus(true);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
