@@ -1,0 +1,30 @@
+#include "ui/art/MenuIconArt.h"
+
+#include "platform/render/CairoCanvas.h"
+#include "ui/art/HudPalette.h"
+#include "ui/art/PanelArt.h"
+
+namespace vyr::hud {
+
+std::shared_ptr<Texture> DrawMenuButton(float diameter) {
+    DiscStyle style;
+    style.diameter = diameter;
+    style.body = MENU_FILL;
+    style.rimDepth = diameter * 0.06f;
+    style.shadowBlur = diameter * 0.07f;
+    style.shadow = PANEL_SHADOW;
+    const int side = style.TextureSide();
+    CairoCanvas canvas(side, side);
+    const Vec2 c{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    PaintDisc(canvas, c, style);
+    const float w = diameter * 0.44f, h = diameter * 0.085f, gap = diameter * 0.15f;
+    for (int i = -1; i <= 1; ++i) {
+        const Rect bar{c.x - w * 0.5f, c.y + i * gap - h * 0.5f, w, h};
+        canvas.FillRoundedRect({bar.x, bar.y + 3.0f, bar.w, bar.h}, h * 0.5f,
+                               Color{0.35f, 0.15f, 0.0f, 0.3f});
+        canvas.FillRoundedRect(bar, h * 0.5f, Color::White());
+    }
+    return canvas.ToTexture();
+}
+
+}  // namespace vyr::hud
