@@ -1,64 +1,284 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "framework/EventInterfaces.h"
 #include "persistence/IDataService.h"
 #include "persistence/IDataServices.h"
 #include "persistence/IJsonService.h"
 #include "platform/scene/Component.h"
+#include "platform/sdk/IInAppReview.h"
+#include "platform/sdk/LifetimeToken.h"
+#include "services/AdsEnum.h"
+#include "services/AnalyticEvent.h"
+#include "services/AnalyticParams.h"
+#include "services/AnalyticSaveData.h"
+#include "services/EventCountModule.h"
+#include "services/IAdsService.h"
+#include "services/IAnalyticEvent.h"
+#include "services/ILeaderBoardService.h"
+#include "services/ILoginService.h"
+#include "services/ISetUpSdkService.h"
+#include "services/ITimeServer.h"
+#include "services/RetentionModule.h"
+#include "services/RevAdType.h"
+#include "services/SdkClients.h"
+#include "services/ServiceData.h"
+#include "services/ServicesConfig.h"
+#include "services/ServicesSettings.h"
 
 namespace vyr {
 
+class AdjustAnalyticModule;
+
 /// The services hub: the one scene component through which the game reaches its services.
-/// Its modules are built lazily by the binding (`InitBindingInjection`), which runs once, at the
-/// first accessor call; that may come from another controller before the hub's own start-up
-/// (the data controller reads the encrypted store that way). The binding builds, in order, the
-/// JSON service, the plain data service and the encrypted data service; further service modules
-/// join it in their place as they are added. Nothing else constructs service modules.
 ///
-/// The preference store must be open (`PlayerPrefs::OpenFolder`) and the encryption configured
-/// (`SecurityPlayerPrefs::Configure`) before the first accessor call. Main thread only.
-class ServicesController : public Component, public IController, public IDataServices {
+/// Scene building: put the hub under the event bus and call `Setup` with the services
+/// configuration, the settings and (optionally) the SDK clients before the bus starts; clients
+/// left out are the desktop clients over `Application::PersistentDataPath()`.
+///
+/// Binding (`InitBindingInjection`) runs once, at the first accessor call, which may come from
+/// another controller before the hub's own start-up (the data controller reads the encrypted
+/// store that way): JSON service, plain and encrypted data services, server clock, counters,
+/// and the `ServiceData` and `AnalyticSaveData` records (registered in `Pool`). The preference
+/// store must be open (`PlayerPrefs::OpenFolder`) and the encryption configured
+/// (`SecurityPlayerPrefs::Configure`) before the first accessor call.
+///
+/// Start-up (the bus's awake phase): substitutes fill every service slot, the analytics sinks
+/// are built in their order (logging substitute, Facebook, Firebase, Adjust), the SDKs start
+/// (Firebase; outside the development environment Adjust and Facebook), and their readiness
+/// notices are queued and raised as "Service.FIREBASE_LOADED", "Service.FACEBOOK_LOADED",
+/// "Service.INIT_AD_DONE" and "Service.REMOTE_CONFIG_LOADED" at the bus's start phase, in
+/// arrival order. "Service.COUNT_ONE_SEC" follows every second of real time.
+///
+/// SDK results reach the main thread through `MainThreadDispatcher`, which the engine's frame
+/// loop drains once at the start of every frame; the hub relies on that drain and does not
+/// drain again itself. Pause and quit save both records. Main thread only.
+class ServicesController : public Component,
+                           public IController,
+                           public IDataServices,
+                           public IEventListener,
+                           public IEventAwake,
+                           public IEventStart,
+                           public IEventUpdate,
+                           public IEventPauseApp,
+                           public IEventQuitApp {
 public:
     static constexpr std::string_view SERVICE_DATA_KEY = "ServiceData";
     static constexpr std::string_view SERVICE_FIRST_TIME = "ServiceFirstTime";
     static constexpr std::string_view SERVER_URL_KEY = "ServerUrl";
     static constexpr std::string_view LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
+    static constexpr std::string_view ANALYTIC_EVENT_DATA_KEY = "AnalyticEventData";
+    /// Path of the time server's endpoint below its host (a setting).
+    static constexpr std::string_view TIME_SERVER_PATH = "/helper/get_time_utc";
+    /// Path of the tracking-permission report below the analytics endpoint's host.
+    static constexpr std::string_view ATT_ANALYTIC_PATH = "/sendAnalyticEvent.php";
+    /// File of the support log inside the data folder.
+    static constexpr std::string_view LOG_FILE_NAME = "log.txt";
+    static constexpr std::string_view PRODUCT_NAME = "Vyr";
 
+    /// The services configuration (never null; a default one until `Setup`).
+    std::shared_ptr<ServicesConfig> config;
     /// The binding has run (or is running).
     bool isInit = false;
+    /// `InitServices` has run.
+    bool isInitAllServices = false;
+    /// `BehaviourAwake` has run.
+    bool isInitAwake = false;
+    /// Real seconds since start-up of the last interstitial shown; negative: none yet.
+    float lastFullAdsTime = -1.0f;
+    /// Run after every pushed event with its name.
+    std::function<void(std::string_view)> onPushEvent;
+    /// The banner slot that is loaded and shown.
+    AdsEnum bannerPos = AdsEnum::BANNER_BOTTOM;
 
     ServicesController();
     ~ServicesController() override;
 
+    /// Gives the hub its configuration, settings and SDK clients. Call while building the
+    /// scene, before anything binds the services; later calls change nothing already built.
+    void Setup(std::shared_ptr<ServicesConfig> servicesConfig, ServicesSettings settings,
+               SdkClients clients = {});
+
+    // Bus hooks.
     /// Registers the hub in `Controllers` and as the data services of the player-data side.
     void LocateController() override;
+    /// The hub's scene object is active and the hub enabled.
+    bool IsActive() override;
+    /// Start-up, once: log capture, binding, services, server clock, tick, review ticket.
+    void BehaviourAwake() override;
+    /// Raises the queued init events in arrival order; later ones are raised at once.
+    void BehaviourStart() override;
+    /// Nothing: the frame loop drains the main-thread dispatcher once per frame already.
+    void BehaviourUpdate(float deltaTime) override;
+    /// Paused: `SaveData()`; resumed: nothing.
+    void BehaviourPauseApp(bool isPaused) override;
+    void BehaviourQuitApp() override;
+    /// "Service.FACEBOOK_LOADED", "Service.FIREBASE_LOADED", "Service.INIT_AD_DONE" and
+    /// "Service.ON_ADD_ANALYTIC_SAVE_DATA"; everything else is ignored.
+    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
+
+    // Service accessors: each binds first if needed; none fails.
+    IDataService& DataNormal() override;
+    IDataService& DataSecure() override;
+    IJsonService& Json() override;
+    /// The remote-configuration store; null until one is bound.
+    IDataService* DataRemote();
+    ITimeServer& TimeServer();
+    /// The ads service; null before start-up.
+    IAdsService* Ads();
+    /// Null before start-up.
+    ILeaderBoardService* LeaderBoard();
+    /// Null before start-up.
+    ILoginService* Login();
+    /// The live records (also registered in `Pool`).
+    ServiceData& GetServiceData();
+    AnalyticSaveData& GetAnalyticSaveData();
 
     /// Runs the binding once.
     void Init();
-
-    /// The plain data service. Binds first if needed.
-    IDataService& DataNormal() override;
-    /// The encrypted data service. Binds first if needed.
-    IDataService& DataSecure() override;
-    /// The JSON service. Binds first if needed.
-    IJsonService& Json() override;
-
-    /// Binds if needed; writes the hub's own records into the encrypted store, then commits the
-    /// plain and the encrypted store (both over the one preference store, so one transaction).
+    /// Binds if needed; writes "ServiceData" and "AnalyticEventData" into the encrypted store,
+    /// then commits the plain and the encrypted store.
     void SaveData() override;
+    /// Queues the init event while initialising; afterwards raises it at once (hub as sender).
+    void RaiseInitEvent(std::string_view sEvent);
+    /// Asks the server clock for the time now.
+    void RequestTimeServer();
+    /// The first run after install.
+    bool IsNewInstall() const { return m_IsNewInstall; }
+
+    // SDK start-up steps.
+    /// `InitSDKAfterATT(true)`.
+    void RequestATT();
+    /// Outside the development environment `InitSDKAfterATT(true)`; inside nothing.
+    void RequestCMP();
+    /// Starts the attribution SDK, replaces the Facebook set-up by the real module and starts
+    /// it, then `InitAdsAfterGDPR`. The advertiser switches follow `isHaveIDFA` and the
+    /// player's stored consent.
+    void InitSDKAfterATT(bool isHaveIDFA);
+    /// Both arguments are ignored. Development environment: the substitute ads service
+    /// (loaded as configured) and "Service.INIT_AD_DONE" at once. Elsewhere the ads service of
+    /// the platform, then the advertising id.
+    void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
+    /// Applies the player's stored consent to the advertiser-tracking and data-sharing
+    /// switches of the started SDKs (off until consent is given). Call when consent changes.
+    void ApplyConsentSwitches();
+
+    // Analytics.
+    /// Pushes an event record: its name, value and parameters.
+    void PushEvent(const AnalyticEvent& evt);
+    /// Pushes a named event.
+    void PushEvent(std::string_view eventName, float value = 1.0f, AnalyticParams param = {});
+    /// The fan-out: flushes every sink's cache, adds the common parameters ("count", "Dx",
+    /// "Dy", "cumulative_revenue", "position" when given, then the event's registered extra
+    /// parameters) and hands the event to every sink in order.
+    void PushEvent(std::string_view eventName, std::string_view position, float value,
+                   AnalyticParams param);
+    void PushCachedEvents();
+    void SetUserProperty(std::string_view name, std::string_view property);
+    /// The event's push count in the life of the install.
+    int GetEventCount(std::string_view eventName);
+    /// The remote switch of the Firebase sink.
+    void SetPushCustomEventFirebase();
+    /// Posts the tracking-permission report to the analytics endpoint (a setting); without
+    /// one it is skipped with one log line.
+    void SendATTAnalytic(std::string_view eventName);
+    /// Every sink, once, `Init()` and then `Init(config)`; the A/B tests join here.
+    void InitAnalyticAndSetupAbTest();
+
+    // Ads.
+    /// With no-ads set, showing does nothing; otherwise shows or hides the banner.
+    void SetActiveBanner(AdsEnum bannerType, bool isActive);
+
+    // Support.
+    /// Launches the store's review flow when a ticket was obtained at start-up.
+    void RateUs();
+    /// Writes the support log file, then hands the support mail to the mail composer. Only
+    /// for the player's own request for support.
+    void SendEmail();
+    /// Writes the support log file (replacing it); see `SendEmail`. The advertising id is left
+    /// out; the records are included only encrypted.
+    void SaveLogToFile();
+    /// Opens the configured privacy-policy address in the browser.
+    void OpenPrivacyPolicyURL();
+    /// Asks for the advertising id when none is held. The id is never logged.
+    void RequestUserIdfa();
+    const std::optional<std::string>& UserIDFA() const { return m_UserIDFA; }
+    bool IsHaveIDFA() const { return m_UserIDFA && !m_UserIDFA->empty(); }
+
+    // Inspection (tests and tools).
+    const std::vector<std::string>& QueuedInitEvents() const { return m_InitEvents; }
+    ISetUpSdkService* SetUpFirebase() const { return m_SetUpFirebase.get(); }
+    ISetUpSdkService* SetUpFacebook() const { return m_SetUpFacebook.get(); }
+    IAnalyticEvent* FirebaseAnalytic() const { return m_FirebaseAnalytic; }
+    AdjustAnalyticModule* AdjustAnalytic() const { return m_AdjustAnalytic; }
+    /// The sinks in their order.
+    std::vector<IAnalyticEvent*> AnalyticSinks() const;
+    /// The ad-count revenue milestones of the event configuration per bucket.
+    const std::map<RevAdType, std::vector<int>>& DictListMilestoneAd() const {
+        return m_DictListMilestoneAd;
+    }
+    const SdkClients& Clients() const { return m_Clients; }
+    const ServicesSettings& Settings() const { return m_Settings; }
+    bool HasReviewTicket() const { return m_PlayReviewInfo.has_value(); }
 
 private:
     /// Builds the service modules in their fixed order. Callers set `isInit` before calling, so
     /// a request made during the build does not start it again.
     void InitBindingInjection();
     void EnsureBound();
+    void LoadRecords();
+    void ReadMilestoneLists();
+    void InitServices();
+    void BuildAnalyticSinks();
+    void StartTimeServer();
+    void StartReviewInfo();
+    void OnTimeResult(bool success);
+    void CaptureLog();
+    Routine CountOneSecond();
+    bool HasConsent() const;
+    std::string DefaultTimeServerUrl() const;
+    std::string BuildLogFileText();
 
+    ServicesSettings m_Settings;
+    SdkClients m_Clients;
+
+    std::shared_ptr<ServiceData> m_ServiceData;
+    std::shared_ptr<AnalyticSaveData> m_AnalyticSaveData;
+    bool m_IsNewInstall = true;
+    bool m_IsInitializing = true;
+    std::vector<std::string> m_InitEvents;
+    std::unique_ptr<EventCountModule> m_EventCount;
+    std::unique_ptr<RetentionModule> m_Retention;
+    IAnalyticEvent* m_FirebaseAnalytic = nullptr;
+    std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
+    std::optional<ReviewInfo> m_PlayReviewInfo;
+    std::optional<std::string> m_UserIDFA;
+    bool m_IsRequestingIdfa = false;
+    std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
+    std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::unique_ptr<IDataService> m_DataNormal;
     std::unique_ptr<IDataService> m_DataSecure;
+    std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<IJsonService> m_Json;
+    std::unique_ptr<ITimeServer> m_TimeServer;
+    std::unique_ptr<IAdsService> m_Ads;
+    std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
+    std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
+    std::unique_ptr<ILoginService> m_Login;
+    AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
+    bool m_IsAdjustStarted = false;
+    bool m_IsHaveIDFAForSdk = false;
+    int m_LogListener = 0;
+    std::thread::id m_MainThread;
+    LifetimeToken m_Lifetime;
 };
 
 }  // namespace vyr

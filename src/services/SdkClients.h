@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/net/HttpClient.h"
+#include "platform/sdk/IAdjustSdk.h"
+#include "platform/sdk/IAdvertisingId.h"
+#include "platform/sdk/IFacebookSdk.h"
+#include "platform/sdk/IFirebaseAnalytics.h"
+#include "platform/sdk/IFirebaseRemoteConfig.h"
+#include "platform/sdk/IInAppReview.h"
+#include "platform/sdk/IMailComposer.h"
+#include "platform/sdk/ProcessLauncher.h"
+
+namespace vyr {
+
+struct ServicesSettings;
+
+/// The outside SDK clients the services hub works through; the hub owns them. A missing client
+/// is replaced by its desktop client when the hub starts.
+struct SdkClients {
+    /// File of the desktop clients' JSON-line records inside the data folder.
+    static constexpr const char* RECORD_FILE = "analytics.jsonl";
+    /// Folder of the desktop mail composer inside the data folder.
+    static constexpr const char* MAIL_FOLDER = "mail";
+
+    std::unique_ptr<IFirebaseAnalytics> analytics;
+    std::unique_ptr<IFirebaseRemoteConfig> remoteConfig;
+    std::unique_ptr<IFacebookSdk> social;
+    std::unique_ptr<IAdjustSdk> attribution;
+    std::unique_ptr<IInAppReview> review;
+    std::unique_ptr<IMailComposer> mail;
+    std::unique_ptr<IAdvertisingId> advertisingId;
+    /// The client of the hub's own requests (the tracking-permission report).
+    std::unique_ptr<HttpClient> http;
+    /// Opens an address in the browser; empty opens nothing (headless runs, tests).
+    ProgramLauncher browser;
+
+    /// The desktop clients over `dataFolder`: the analytics, social and attribution clients
+    /// share one record file, `RECORD_FILE`; mails go to `MAIL_FOLDER`. `openPrograms` false
+    /// (headless runs) starts neither the mail handler nor the browser. The preference store
+    /// must be open (the advertising id lives there).
+    static SdkClients Desktop(const std::filesystem::path& dataFolder,
+                              const ServicesSettings& settings, bool openPrograms);
+    /// Fills every missing client with its desktop client.
+    void FillMissing(const std::filesystem::path& dataFolder, const ServicesSettings& settings,
+                     bool openPrograms);
+};
+
+}  // namespace vyr

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/AdjustAnalyticEventConfig.h"
+
+namespace vyr {
+
+/// A build version and the A/B test it runs.
+struct VersionConfig {
+    std::string version = "1.0.0";
+    std::string abTest = "AB_20220414";
+};
+
+/// The ad-mediation ids of one platform (settings).
+struct AdsPlatformConfig {
+    std::string appID;
+    std::string interstitialID;
+    std::string bannerID;
+    std::string rewardID;
+};
+
+struct AdsConfig {
+    AdsPlatformConfig android;
+    AdsPlatformConfig ios;
+};
+
+/// An id per platform (settings).
+struct PlatformConfig {
+    std::string androidID;
+    std::string iosID;
+};
+
+/// A remote-configuration key with its remote names per platform (empty: `keyName`) and the
+/// value of a test build.
+struct RemoteConfigData {
+    std::string keyName;
+    std::string remoteKeyAndroid;
+    std::string remoteKeyIOS;
+    std::string testValue;
+
+    bool operator==(const RemoteConfigData&) const = default;
+};
+
+/// One A/B test as authored.
+struct ABTestConfig {
+    std::string KeyName;
+    bool IsActive = false;
+    bool IsOnlyNewInstall = false;
+    bool IsOverride = false;
+    std::vector<std::string> ListEventsAB;
+    std::vector<int32_t> ListRandomRatio;
+    int32_t DefaultValue = 0;
+    bool IsForceValue = false;
+    int32_t ForceValue = 0;
+    std::string platform;
+    std::string customResultAction;
+    std::string customUpdateAction;
+    bool isSemiOverride = false;
+    float percentOverride = 0.0f;
+};
+
+/// The services configuration: authored data (assets/config/services_config.json and the event
+/// configuration it names) with the ids and addresses filled from the settings. Read-only at
+/// run time.
+class ServicesConfig {
+public:
+    /// The application's id in the stores ("bundle id"), reported by the tracking report.
+    std::string applicationId = "com.vyr.game";
+    bool isVersionByPlatform = false;
+    std::string platform = "android";
+    VersionConfig versionAndroid;
+    VersionConfig versionIOS;
+    std::vector<ABTestConfig> abTestConfigs;
+    bool IsNoAds = false;
+    /// In the development environment, the substitute ads service reports ads as loaded.
+    bool IsEditorAdsLoaded = false;
+    AdsConfig ApplovinConfig;
+    /// The attribution app token per platform.
+    PlatformConfig adjustConfig;
+    /// The event configuration; null for none.
+    std::shared_ptr<AdjustAnalyticEventConfig> adjustEventConfig;
+    /// The remote switch of the analytics sink; none when unset.
+    std::optional<RemoteConfigData> remoteCustomEventFirebase;
+    bool isTestRemoteConfig = false;
+    std::vector<RemoteConfigData> remoteConfigs;
+    std::string emailSupport;
+    std::string privacyPolicy;
+    std::string firebaseSDKVersion;
+    std::string firebaseRemoteSDKVersion;
+
+    /// `remoteConfigs` with `remoteCustomEventFirebase` appended when it is set and absent.
+    std::vector<RemoteConfigData> GetRemoteConfigs() const;
+    /// `versionIOS` when `platform` (lower-cased) is "ios", else `versionAndroid`.
+    const VersionConfig& GetPlatformVersion() const;
+};
+
+}  // namespace vyr

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vyr {
+
+/// How the server clock is consulted.
+enum class TimeCheckType : int32_t {
+    AllOffline = 0,  ///< never ask the server
+    AllOnline = 1,   ///< ask; a failed request counts as failure
+    Mix = 2,         ///< ask; a failed request still counts as success
+};
+
+}  // namespace vyr
