@@ -162,7 +162,7 @@ public:
 private:
     void FirstActivation();
     void OnContact(const ContactInfo& info, bool enter);
-    bool CollisionBaseStep(GamePlayGroup& field);
+    void CollisionBaseStep(GamePlayGroup& field);
     bool BaseStepWouldChange(const GamePlayGroup& field) const;
     bool WouldMerge(const Fruit& other) const;
     void UpdateFace();
@@ -174,10 +174,10 @@ private:
     Picture m_ShownPicture;
     float m_FreezeFade = 1.0f;
     bool m_Pooled = false;
-    bool m_Awake = false;
     /// Dropped by the player and not yet touched anything: the first touch saves the board.
     bool m_AwaitingFirstTouch = false;
     std::string m_BaseName;
+    mutable WeakRef<GamePlayGroup> m_Field;
 };
 
 }  // namespace vyr

@@ -43,10 +43,11 @@ public:
     /// burst of `MergeEffect`.
     std::function<Template(const EffectTemplate& effect)> effectTemplate;
 
-    /// A new fruit of `type` from the theme's template, active, under `parent`. Null (with an
-    /// error logged once per type) when the theme has no entry of that type.
+    /// A new fruit of `type` from the theme's template, active, under `parent`, its root at the
+    /// world point `position` before it wakes. Null (with an error logged once per type) when the
+    /// theme has no entry of that type.
     Fruit* InstantiateFruit(Scene& scene, const ThemeConfig& theme, TypeFruit type,
-                            SceneObject* parent) const;
+                            SceneObject* parent, Vec3 position = {}) const;
     /// A new merge effect at `position`, uniformly scaled by `scale` (world units), under the
     /// scene root. An empty effect row makes nothing (null).
     SceneObject* InstantiateEffect(Scene& scene, const EffectTemplate& effect, Vec3 position,

@@ -1,0 +1,101 @@
+#include "gameplay/Fruit.h"
+
+#include "framework/EventController.h"
+#include "framework/EventList.h"
+#include "framework/Game.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/GameplayNames.h"
+#include "gameplay/screens/IPopupLevelLose.h"
+#include "platform/scene/SceneObject.h"
+
+namespace vyr {
+
+namespace {
+
+// Seconds a landed fruit may stay in the danger zone.
+constexpr float DANGER_GRACE_SECONDS = 1.0f;
+
+}  // namespace
+
+// Both fruits of a touching pair get reports; the first whose check gets through merges and
+// marks the other, so each pair merges once. Stay reports of resting fruits are by far the most
+// frequent call of the game, so the checks that cost nothing come first and the front-screen
+// look-up is made only when the report could change something.
+void Fruit::OnContact(const ContactInfo& info, bool enter) {
+    if (!info.other) return;
+    GamePlayGroup* field = Field();
+    if (!field || field->inChangeShape) return;
+    SceneObject& other = *info.other;
+    if (other.CompareTag(GameplayNames::TAG_WALL)) {
+        if (enter && field->IsScreenInGameFront()) ChangeEmotionToContact(false);
+        CollisionBaseStep(*field);
+        return;
+    }
+    if (wasMerge || !other.CompareTag(GameplayNames::TAG_FRUIT)) return;
+    Fruit* otherFruit = other.GetComponent<Fruit>();
+    const bool merge = otherFruit && otherFruit != this && WouldMerge(*otherFruit);
+    if (!merge && !BaseStepWouldChange(*field)) return;
+    if (!field->IsScreenInGameFront()) return;
+    CollisionBaseStep(*field);
+    if (!merge) return;
+    DisablePhysic();
+    wasMerge = true;
+    MergeFruit(*otherFruit);
+    if (Game()->isFruitFreeze) {
+        CheckDeFrostAnotherFruit();
+        otherFruit->CheckDeFrostAnotherFruit();
+    }
+}
+
+bool Fruit::BaseStepWouldChange(const GamePlayGroup& field) const {
+    return !wasCol || m_AwaitingFirstTouch || field.currentFruit.Get() == this;
+}
+
+void Fruit::CollisionBaseStep(GamePlayGroup& field) {
+    if (field.currentFruit.Get() == this) {
+        field.currentFruit.Reset();
+        field.SaveData();
+    }
+    if (m_AwaitingFirstTouch) {
+        // The board of a normal game is kept after every drop, from the moment the dropped fruit
+        // lands, so an interrupted game resumes from its last drop.
+        m_AwaitingFirstTouch = false;
+        field.SaveData();
+        EventController::RaiseEvent(EventList::SAVE_DATA);
+    }
+    wasCol = true;
+}
+
+bool Fruit::WouldMerge(const Fruit& other) const {
+    if (isFreeze || other.isFreeze) return false;
+    const TypeFruit s = typeFruit;
+    const TypeFruit o = other.typeFruit;
+    if (o == s && s != TypeFruit::T14 && s != TypeFruit::RAINBOW && !other.wasMerge) return true;
+    // A rainbow never starts a merge; the fruit touching it does, whatever the rainbow's state.
+    return o == TypeFruit::RAINBOW && s != TypeFruit::RAINBOW;
+}
+
+void Fruit::OnTriggerEnter(const ContactInfo& info) {
+    if (info.other) CheckDead(*info.other);
+}
+
+void Fruit::OnTriggerStay(const ContactInfo& info) {
+    if (info.other) CheckDead(*info.other);
+}
+
+void Fruit::CheckDead(SceneObject& other) {
+    // A fruit that has not touched anything yet (in hand, or falling after its drop) is exempt.
+    if (!wasCol || !other.CompareTag(GameplayNames::TAG_DEAD_LINE)) return;
+    GamePlayGroup* field = Field();
+    if (!field || field->imortalContinue || field->IsFront<IPopupLevelLose>()) return;
+    if (!inCheckDead) {
+        inCheckDead = true;
+        timeToDead = DANGER_GRACE_SECONDS;
+    }
+    if (timeToDead < 0.0f) {
+        field->ChangeAllFaceFruit();
+        EventController::RaiseEvent(EventList::GamePlay::LEVEL_LOSE);
+    }
+}
+
+}  // namespace vyr

@@ -1,0 +1,95 @@
+#include "framework/Game.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GamePlayGroup.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr float CAMERA_SIZE = 11.0f;
+constexpr float CAMERA_SIZE_WITH_SHAPES = 12.0f;
+// Safe-area pixels per world unit of extra camera height.
+constexpr float SAFE_AREA_PIXELS_PER_UNIT = 75.0f;
+constexpr float DROP_ANIMATION_SECONDS = 0.5f;
+// How long the faces stay sad once the game is lost, seconds.
+constexpr float LOSS_FACE_SECONDS = 1000.0f;
+
+}  // namespace
+
+void GamePlayGroup::ChangeCameraSizeByAspecratio() {
+    ChangeCameraSizeByAspecratio(Game()->isHaveVariousShape);
+}
+
+void GamePlayGroup::ChangeCameraSizeByAspecratio(bool isHaveVariousBottomShape) {
+    const float base = isHaveVariousBottomShape ? CAMERA_SIZE_WITH_SHAPES : CAMERA_SIZE;
+    const float size = base + Screen::SafeInsets().bottom / SAFE_AREA_PIXELS_PER_UNIT;
+    if (Camera* camera = mainCamera.Get()) camera->SetOrthographicSize(size);
+    if (Camera* camera = cameraSelectFruitHelper.Get()) camera->SetOrthographicSize(size);
+}
+
+void GamePlayGroup::ChangeAnimationDropLine() {
+    SkeletonAnimation* dropper = spawnDropperObj.Get();
+    if (!dropper) return;
+    dropper->SetAnimation(0, "Drop", false);
+    dropper->UpdateAndApply(0.0f);
+    // Back to idle half a second after the latest drop.
+    Tween(m_IdleAnimationTween).Kill();
+    WeakRef<SkeletonAnimation> ref(dropper);
+    m_IdleAnimationTween = Tween::DelayedCall(DROP_ANIMATION_SECONDS,
+                                              [ref] {
+                                                  if (SkeletonAnimation* figure = ref.Get()) {
+                                                      figure->SetAnimation(0, "Idle", true);
+                                                  }
+                                              },
+                                              {.target = dropper})
+                               .Serial();
+}
+
+void GamePlayGroup::ChangeColorParticleDropLine(Color color) {
+    ParticleSystem* particles = lineDropPar.Get();
+    if (!particles) return;
+    particles->SetStartColor(color);
+    particles->RecolorLiveParticles(color);
+}
+
+void GamePlayGroup::ChangeThemeAllFruit() {
+    for (Fruit* fruit : allFruit) fruit->SetupSpriteFruit();
+    if (Fruit* held = currentFruit.Get()) held->SetupSpriteFruit();
+}
+
+void GamePlayGroup::SetNewShape(const ContainerParts& shape) {
+    bottomBox = shape.bottomBox;
+    leftBox = shape.leftBox;
+    rightBox = shape.rightBox;
+    topDeadBox = shape.topDeadBox;
+    DashLine = shape.dashLine;
+    if (shape.dashLine) shape.dashLine->SetActive(false);
+}
+
+void GamePlayGroup::ChangeAllFaceFruit() {
+    for (Fruit* fruit : allFruit) {
+        fruit->ChangeEmotionToContact(true);
+        fruit->timeChangeEContact = LOSS_FACE_SECONDS;
+    }
+}
+
+void GamePlayGroup::DisableAllFruitPhysics() {
+    for (Fruit* fruit : allFruit) fruit->DisablePhysic();
+}
+
+void GamePlayGroup::UpdateAllFruitEmoOnLoseGame() {
+    for (Fruit* fruit : allFruit) {
+        fruit->emotionFruit = EmotionFruit::CONTACT;
+        fruit->ChangeEmotion();
+        fruit->canChangeEmote = false;
+    }
+}
+
+}  // namespace vyr
