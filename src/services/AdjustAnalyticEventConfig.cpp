@@ -156,10 +156,10 @@ using Json = nlohmann::ordered_json;
 
 template <class F>
 void ReadMembers(const Json& json, const std::string& where, F&& each) {
-    if (!json.is_object()) throw JsonReadError(where + ": not an object");
+    if (!json.is_object()) throw JsonReadError("member " + where + " must be an object");
     each([&](const char* name, auto& field) {
         if (json.contains(name) && !JsonCodec::Read(json[name], field)) {
-            throw JsonReadError(where + "." + name);
+            throw JsonReadError("member " + where + "." + name + " has the wrong kind");
         }
     });
 }
@@ -184,7 +184,7 @@ void to_json(Json& json, const AdjustAnalyticEventConfig& config) {
 }
 
 void from_json(const Json& json, AdjustAnalyticEventConfig& config) {
-    if (!json.is_object()) throw JsonReadError("not an object");
+    if (!json.is_object()) throw JsonReadError("must hold a JSON object");
     if (json.contains("configUrl")) {
         ReadMembers(json["configUrl"], "configUrl", [&](auto read) {
             read("defaultEventUrl", config.configUrl.defaultEventUrl);
@@ -194,7 +194,7 @@ void from_json(const Json& json, AdjustAnalyticEventConfig& config) {
     }
     if (!json.contains("listData")) return;
     const Json& list = json["listData"];
-    if (!list.is_array()) throw JsonReadError("listData: not an array");
+    if (!list.is_array()) throw JsonReadError("member listData must be an array");
     config.listData.clear();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string where = "listData[" + std::to_string(i) + "]";

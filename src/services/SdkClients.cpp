@@ -23,7 +23,11 @@ void SdkClients::FillMissing(const std::filesystem::path& dataFolder,
                              const ServicesSettings& settings, bool openPrograms) {
     std::shared_ptr<JsonLineWriter> writer;
     auto sharedWriter = [&] {
-        if (!writer) writer = std::make_shared<JsonLineWriter>(dataFolder / RECORD_FILE);
+        // Without a data folder there is nowhere to write: the writer warns once.
+        if (!writer) {
+            writer = std::make_shared<JsonLineWriter>(
+                dataFolder.empty() ? std::filesystem::path() : dataFolder / RECORD_FILE);
+        }
         return writer;
     };
     if (!analytics) {
@@ -46,7 +50,7 @@ void SdkClients::FillMissing(const std::filesystem::path& dataFolder,
     }
     if (!attribution) attribution = std::make_unique<DesktopAttributionClient>(sharedWriter());
     if (!review) review = std::make_unique<DesktopInAppReview>();
-    if (!mail) {
+    if (!mail && !dataFolder.empty()) {
         ProgramLauncher launcher =
             openPrograms ? ProgramLauncher(ProcessLauncher::SpawnDetached) : ProgramLauncher();
         mail = std::make_unique<DesktopMailComposer>(dataFolder / MAIL_FOLDER, launcher);

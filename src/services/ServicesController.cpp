@@ -5,6 +5,7 @@
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "persistence/JsonDotNetModule.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/PlayerPrefsModule.h"
 #include "persistence/SaveLog.h"
 #include "persistence/SecurePlayerPrefsModule.h"
@@ -147,12 +148,18 @@ void ServicesController::CaptureLog() {
     });
 }
 
+std::filesystem::path ServicesController::DataFolder() {
+    // The records go beside the preferences: the data folder in the game; a store kept in
+    // memory (tests, tools) has no folder, and nothing is written.
+    const std::filesystem::path file = PlayerPrefs::Store().File();
+    return file.empty() ? std::filesystem::path() : file.parent_path();
+}
+
 void ServicesController::InitServices() {
     if (isInitAllServices) return;
     isInitAllServices = true;
     EnsureBound();
-    m_Clients.FillMissing(Application::PersistentDataPath(), m_Settings,
-                          !Application::IsHeadless());
+    m_Clients.FillMissing(DataFolder(), m_Settings, !Application::IsHeadless());
     m_IsNewInstall = m_DataNormal->GetBool(SERVICE_FIRST_TIME, true);
     if (m_IsNewInstall) m_DataNormal->SetBool(SERVICE_FIRST_TIME, false);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +43,8 @@ class AdjustAnalyticModule;
 ///
 /// Scene building: put the hub under the event bus and call `Setup` with the services
 /// configuration, the settings and (optionally) the SDK clients before the bus starts; clients
-/// left out are the desktop clients over `Application::PersistentDataPath()`.
+/// left out are the desktop clients, writing their records beside the preference store (the
+/// data folder, `Application::PersistentDataPath()` in the game; see `DataFolder`).
 ///
 /// Binding (`InitBindingInjection`) runs once, at the first accessor call, which may come from
 /// another controller before the hub's own start-up (the data controller reads the encrypted
@@ -228,6 +230,8 @@ public:
     const SdkClients& Clients() const { return m_Clients; }
     const ServicesSettings& Settings() const { return m_Settings; }
     bool HasReviewTicket() const { return m_PlayReviewInfo.has_value(); }
+    /// The folder of the preference store's file; empty for a store kept in memory.
+    static std::filesystem::path DataFolder();
 
 private:
     /// Builds the service modules in their fixed order. Callers set `isInit` before calling, so

@@ -64,14 +64,9 @@ void ServicesController::InitAdsAfterGDPR(bool, bool) {
         return;
     }
     // The ad-mediation module joins here (its own issue): it replaces the substitute, raises
-    // "Service.INIT_AD_DONE" through RaiseInitEvent once its SDK reports success, and reports
-    // banner clicks as "click_banner_ads". Until then the substitute answers (nothing loaded).
-    if (m_Ads) {
-        m_Ads->SetOnClick(AdsEnum::BANNER_BOTTOM, [watcher = m_Lifetime.Watch(), this] {
-            if (watcher.Alive()) PushEvent("click_banner_ads", 1.0f);
-        });
-    }
-    RequestUserIdfa();
+    // "Service.INIT_AD_DONE" through RaiseInitEvent once its SDK reports success, reports
+    // banner clicks as "click_banner_ads" and is followed by RequestUserIdfa(). Until then the
+    // substitute answers (nothing loaded).
 }
 
 }  // namespace vyr
