@@ -28,7 +28,8 @@ constexpr float MITT = 0.42f;
 /// Draws in a canvas of `size` world units with the origin at its centre, y down.
 template <class Draw>
 Sprite Drawn(Vec2 size, float ppu, Draw draw, Vec2 pivot = {0.5f, 0.5f}) {
-    int w = static_cast<int>(std::ceil(size.x * ppu)), h = static_cast<int>(std::ceil(size.y * ppu));
+    int w = static_cast<int>(std::ceil(size.x * ppu)),
+        h = static_cast<int>(std::ceil(size.y * ppu));
     CairoCanvas canvas(w, h);
     if (cairo_t* cr = canvas.Context()) {
         cairo_translate(cr, w / 2.0, h / 2.0);
@@ -42,8 +43,8 @@ Sprite Drawn(Vec2 size, float ppu, Draw draw, Vec2 pivot = {0.5f, 0.5f}) {
 
 void CloudPath(cairo_t* cr) {
     // Puffs along the top, a flat-ish rounded belly below.
-    const Vec2 puffs[] = {{-0.62f, 0.08f}, {-0.3f, -0.2f}, {0.12f, -0.28f}, {0.52f, -0.08f},
-                          {0.7f, 0.14f},   {0.0f, 0.12f}};
+    const Vec2 puffs[] = {{-0.62f, 0.08f}, {-0.3f, -0.2f}, {0.12f, -0.28f},
+                          {0.52f, -0.08f}, {0.7f, 0.14f},  {0.0f, 0.12f}};
     const float radii[] = {0.34f, 0.38f, 0.44f, 0.36f, 0.28f, 0.42f};
     for (int i = 0; i < 6; ++i) CirclePath(cr, puffs[i], radii[i]);
     RoundRectPath(cr, {0.02f, 0.26f}, {1.7f, 0.5f}, 0.25f);
@@ -99,32 +100,26 @@ void DrawMitt(cairo_t* cr) {
 
 std::shared_ptr<const SkeletonData> MakeSkeleton() {
     using namespace AnimationPresets;
-    AnimationDef idle = Make(DropperArt::IDLE, 1.8f,
-                             {Bob("Body", 1.8f, 0.08f), Swing("HandLeft", 1.8f, 7.0f),
-                              Swing("HandRight", 1.8f, -7.0f)});
+    AnimationDef idle = Make(
+        DropperArt::IDLE, 1.8f,
+        {Bob("Body", 1.8f, 0.08f), Swing("HandLeft", 1.8f, 7.0f), Swing("HandRight", 1.8f, -7.0f)});
     // A blink near the end of each loop.
-    idle.tracks.push_back({"Body/Eyes",
-                           AnimProperty::Scale,
-                           {{0.0f, Vec2{1, 1}},
-                            {1.45f, Vec2{1, 1}},
-                            {1.52f, Vec2{1, 0.1f}},
-                            {1.6f, Vec2{1, 1}}}});
+    idle.tracks.push_back(
+        {"Body/Eyes",
+         AnimProperty::Scale,
+         {{0.0f, Vec2{1, 1}}, {1.45f, Vec2{1, 1}}, {1.52f, Vec2{1, 0.1f}}, {1.6f, Vec2{1, 1}}}});
     AnimationDef drop = Make(DropperArt::DROP, 0.5f, {SquashAndStretch("Body", 0.5f, 0.16f)});
-    drop.tracks.push_back({"HandLeft",
-                           AnimProperty::Rotation,
-                           {{0.0f, 0.0f, AnimEase::Out},
-                            {0.12f, -40.0f, AnimEase::Smooth},
-                            {0.5f, 0.0f}}});
-    drop.tracks.push_back({"HandRight",
-                           AnimProperty::Rotation,
-                           {{0.0f, 0.0f, AnimEase::Out},
-                            {0.12f, 40.0f, AnimEase::Smooth},
-                            {0.5f, 0.0f}}});
+    drop.tracks.push_back(
+        {"HandLeft",
+         AnimProperty::Rotation,
+         {{0.0f, 0.0f, AnimEase::Out}, {0.12f, -40.0f, AnimEase::Smooth}, {0.5f, 0.0f}}});
+    drop.tracks.push_back(
+        {"HandRight",
+         AnimProperty::Rotation,
+         {{0.0f, 0.0f, AnimEase::Out}, {0.12f, 40.0f, AnimEase::Smooth}, {0.5f, 0.0f}}});
     drop.tracks.push_back({"Body/Eyes",
                            AnimProperty::Scale,
-                           {{0.0f, Vec2{1, 1}},
-                            {0.08f, Vec2{1.15f, 0.55f}},
-                            {0.3f, Vec2{1, 1}}}});
+                           {{0.0f, Vec2{1, 1}}, {0.08f, Vec2{1.15f, 0.55f}}, {0.3f, Vec2{1, 1}}}});
     return SkeletonData::Create("Dropper", {std::move(idle), std::move(drop)});
 }
 

@@ -16,16 +16,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scene/art/ArtPaint.h"
 #include "scene/art/ComboLabelArt.h"
 #include "scene/art/ContainerArt.h"
 #include "scene/art/DropperArt.h"
 #include "scene/art/EffectArt.h"
-#include "platform/render/CairoCanvas.h"
-#include "scene/art/ArtPaint.h"
 #include "scene/art/ThemeArt.h"
 
 using namespace vyr;
@@ -146,7 +146,8 @@ void ContainerSheet(const GameConfig& config, const ThemeConfig& theme, const Th
         TypeFruit type = static_cast<TypeFruit>(t);
         const ThemeData& data = t == 99 ? theme.rainbowFruit : *theme.FindDataFruit(type);
         float r = data.objTemplate.radius;
-        float x = std::fmod(static_cast<float>(n) * 2.7f, g.innerWidth - 2 * r) - g.innerWidth / 2 + r;
+        float x =
+            std::fmod(static_cast<float>(n) * 2.7f, g.innerWidth - 2 * r) - g.innerWidth / 2 + r;
         SceneObject* fruit = scene.CreateObject("Fruit");
         fruit->transform.SetPosition({x, 1.0f + static_cast<float>(n) * 1.6f, 0});
         fruit->AddComponent<RigidBody>();
@@ -255,7 +256,7 @@ void EffectsSheet(const GameConfig& config, const std::filesystem::path& file) {
             SceneObject* o = scene.CreateObject("Emitter", burst);
             auto* ps = o->AddComponent<ParticleSystem>(e->settings);
             ps->sprite = e->sprite;
-        ps->blend = e->blend;
+            ps->blend = e->blend;
             ps->blend = e->blend;
             ps->Emit(e->settings.bursts.front().count);
             ps->Simulate(effect->lifetime * 0.35f);
@@ -322,8 +323,9 @@ int main(int argc, char** argv) {
     OverviewSheet(arts, out / "themes_overview.png");
     const auto& items = loaded.config->themeCollectionConfig.themeCollectionItemDatas;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        ContainerSheet(*loaded.config, *items[i].themeConfig, *arts[i],
-                       out / ("container_" + std::to_string(items[i].themeConfig->idItem) + ".png"));
+        ContainerSheet(
+            *loaded.config, *items[i].themeConfig, *arts[i],
+            out / ("container_" + std::to_string(items[i].themeConfig->idItem) + ".png"));
     }
     EffectsSheet(*loaded.config, out / "effects.png");
     std::printf("sheets written to %s\n", out.string().c_str());
