@@ -1,0 +1,297 @@
+#include "gameplay/GameplayFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/GameConfigLoader.h"
+#include "framework/BaseBehaviour.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/Pool.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/GameplayNames.h"
+#include "gameplay/GameplayTemplates.h"
+#include "gameplay/NotificationObj.h"
+#include "gameplay/ObjectPooling.h"
+#include "gameplay/UserControl.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace vyr::test {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+BoxCollider* AddBox(Scene& scene, SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                    std::string_view tag, bool trigger) {
+    SceneObject* object = scene.CreateObject(name, &parent);
+    object->transform.SetPosition({centre, 0.0f});
+    object->SetTag(std::string(tag));
+    auto* box = object->AddComponent<BoxCollider>(size);
+    box->SetIsTrigger(trigger);
+    return box;
+}
+
+}  // namespace
+
+bool EventProbe::IsActive() {
+    return Owner().ActiveInHierarchy();
+}
+
+void EventProbe::OnEventRaise(std::string_view gameEvent, EventParam) {
+    events.push_back({std::string(gameEvent), Time::GameTime()});
+}
+
+int EventProbe::Count(std::string_view name) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [name](const Raised& e) { return e.name == name; }));
+}
+
+double EventProbe::FirstTime(std::string_view name) const {
+    for (const Raised& e : events) {
+        if (e.name == name) return e.gameTime;
+    }
+    return -1.0;
+}
+
+std::shared_ptr<GameConfig> GameplayWorld::LoadConfigCopy() {
+    static std::shared_ptr<const GameConfig> loaded = [] {
+        GameConfigLoadResult result =
+            LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets" / "config");
+        if (!result) ADD_FAILURE() << "configuration: " << result.error;
+        return std::shared_ptr<const GameConfig>(std::move(result.config));
+    }();
+    return loaded ? std::make_shared<GameConfig>(*loaded) : std::make_shared<GameConfig>();
+}
+
+void GameplayWorld::ResetEngine() {
+    Pool::ClearAll();
+    Controllers::ClearAll();
+    BaseBehaviour::SingleClearFind();
+    RoutineScheduler::Clear();
+    TweenManager::Clear();
+    Time::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    PhysicsLayers::Reset();
+    Physics::SetGravity({0.0f, -9.81f});
+    Screen::Reset();
+    Camera::SetMain(nullptr);
+}
+
+GameplayWorld::GameplayWorld(Options options) {
+    ResetEngine();
+    Random::Seed(options.seed);
+    config = LoadConfigCopy();
+    game = std::make_shared<Game>();
+    player = std::make_shared<PlayerSecret>();
+    player->wasShowTutorial = true;
+    if (options.configure) options.configure(*game, *player, *config);
+    Pool::Set(config);
+    Pool::Set(game);
+    Pool::Set(player);
+    EnsureGameplayLayers();
+
+    scene = std::make_unique<Scene>();
+    // Built switched off, so every part is in place when the first component wakes.
+    root = scene->CreateObject("Game");
+    root->SetActive(false);
+    if (options.withBus) {
+        SceneObject* busObject = scene->CreateObject("EventController", root);
+        bus = busObject->AddComponent<EventController>();
+        events = scene->CreateObject("EventProbe", busObject)->AddComponent<EventProbe>();
+    }
+    SceneObject* cameraObject = scene->CreateObject("Main Camera", root);
+    cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
+    camera = cameraObject->AddComponent<Camera>();
+    BuildContainer(*root);
+    BuildField(*root);
+    if (!options.withIndicator && indicator) indicator->Owner().SetActive(false);
+    Pool::Set<IScreenInGame>(screen);
+    field->GameState = screen;
+    root->SetActive(true);
+    runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{FRAME, options.seed});
+}
+
+void GameplayWorld::BuildContainer(SceneObject& parent) {
+    using C = ContainerSize;
+    SceneObject* container = scene->CreateObject("ShapeT0", &parent);
+    const float outer = C::INNER_HALF_WIDTH + C::WALL_THICKNESS;
+    const float wallBottom = C::FLOOR_TOP - C::WALL_THICKNESS;
+    const float wallCentre = (wallBottom + C::WALL_TOP) * 0.5f;
+    const float wallX = C::INNER_HALF_WIDTH + C::WALL_THICKNESS * 0.5f;
+    floor = AddBox(*scene, *container, "Floor", {0.0f, C::FLOOR_TOP - C::WALL_THICKNESS * 0.5f},
+                   {outer * 2.0f, C::WALL_THICKNESS}, GameplayNames::TAG_WALL, false);
+    leftWall =
+        AddBox(*scene, *container, "LeftWall", {-wallX, wallCentre},
+               {C::WALL_THICKNESS, C::WALL_TOP - wallBottom}, GameplayNames::TAG_WALL, false);
+    rightWall =
+        AddBox(*scene, *container, "RightWall", {wallX, wallCentre},
+               {C::WALL_THICKNESS, C::WALL_TOP - wallBottom}, GameplayNames::TAG_WALL, false);
+    topDeadBox = AddBox(*scene, *container, "TopDeadBox", {0.0f, C::LINE + 0.5f},
+                        {C::INNER_HALF_WIDTH * 2.0f, 1.0f}, "Untagged", true);
+    deadLine = &AddBox(*scene, *container, "DeadLine", {0.0f, (C::LINE + C::ZONE_TOP) * 0.5f},
+                       {C::INNER_HALF_WIDTH * 2.0f, C::ZONE_TOP - C::LINE},
+                       GameplayNames::TAG_DEAD_LINE, true)
+                    ->Owner();
+    dashLine = scene->CreateObject("DashLine", container);
+    SceneObject* warning = scene->CreateObject("NotificationObj", container);
+    warning->transform.SetPosition({0.0f, C::LINE - 0.5f, 0.0f});
+    warning->transform.SetLocalScale({C::INNER_HALF_WIDTH * 2.0f, 1.0f, 1.0f});
+    indicator = warning->AddComponent<NotificationObj>();
+    indicator->m_LayerMask =
+        PhysicsLayers::MaskOf(PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
+}
+
+void GameplayWorld::BuildField(SceneObject& parent) {
+    SceneObject* fieldObject = scene->CreateObject("GamePlay", &parent);
+    field = fieldObject->AddComponent<GamePlayGroup>();
+    SceneObject* box = scene->CreateObject("BoxFruit", fieldObject);
+    SceneObject* drop = scene->CreateObject("SpawnObj", fieldObject);
+    drop->transform.SetPosition({0.0f, ContainerSize::DROP_HEIGHT, 0.0f});
+    field->mainCamera = camera;
+    field->boxFruit = box;
+    field->spawnObj = drop;
+    field->SetNewShape({floor, leftWall, rightWall, topDeadBox, dashLine});
+    pool = scene->CreateObject("ObjectPooling", &parent)->AddComponent<ObjectPooling>();
+    control = scene->CreateObject("UserControl", &parent)->AddComponent<UserControl>();
+    control->gamePlayGroup = field;
+    control->mainCamera = camera;
+    screen = scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
+}
+
+GameplayWorld::~GameplayWorld() {
+    runner.reset();
+    scene.reset();
+    ResetEngine();
+}
+
+void GameplayWorld::RunFrames(int frames) {
+    runner->RunFrames(frames);
+}
+
+void GameplayWorld::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(seconds / FRAME + 0.5));
+}
+
+bool GameplayWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    const int limit = static_cast<int>(maxSeconds / FRAME + 0.5);
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        RunFrames(1);
+    }
+    return done();
+}
+
+Fruit* GameplayWorld::PlaceFruit(TypeFruit type, Vec3 position) {
+    Fruit* fruit = pool->GetFruitFromPool(type);
+    if (!fruit) return nullptr;
+    fruit->Owner().SetParent(field->boxFruit.Get(), true);
+    fruit->Owner().transform.SetPosition(position);
+    fruit->typeFruit = type;
+    fruit->SetupFruit(true);
+    fruit->SetFruitLayer(PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
+    fruit->SetPhysicBodyMaterial();
+    field->allFruit.push_back(fruit);
+    return fruit;
+}
+
+BoxCollider* GameplayWorld::AddShelf(Vec2 centre, Vec2 size) {
+    return AddBox(*scene, *root, "Shelf", centre, size, GameplayNames::TAG_WALL, false);
+}
+
+void GameplayWorld::Hand(TypeFruit held, std::deque<TypeFruit> after) {
+    field->DestroyCurrentFruit();
+    screen->typeNextFruit = held;
+    screen->queuedNext = std::move(after);
+}
+
+Fruit* GameplayWorld::DropHeldAt(float x) {
+    const bool ready = RunUntil(
+        [this] {
+            Fruit* held = field->currentFruit.Get();
+            return held && held->canDrop;
+        },
+        3.0f);
+    if (!ready) return nullptr;
+    Fruit* held = field->currentFruit.Get();
+    SceneObject* drop = field->spawnObj.Get();
+    Vec3 at = drop->transform.Position();
+    at.x = x;
+    drop->transform.SetPosition(control->GetPosMoving(at));
+    control->DropCurrentFruit();
+    return held;
+}
+
+Vec2 GameplayWorld::ToScreen(Vec2 world) const {
+    return camera->WorldToScreen(world);
+}
+
+void GameplayWorld::PressAt(Vec2 world) {
+    Input::FeedPointerDown(0, ToScreen(world), false);
+    RunFrames(1);
+}
+
+void GameplayWorld::DragTo(Vec2 world) {
+    Input::FeedPointerMove(0, ToScreen(world), false);
+    RunFrames(1);
+}
+
+void GameplayWorld::ReleaseAt(Vec2 world) {
+    Input::FeedPointerMove(0, ToScreen(world), false);
+    Input::FeedPointerUp(0, ToScreen(world), false);
+    RunFrames(1);
+}
+
+int GameplayWorld::CountOnBoard(TypeFruit type) const {
+    return static_cast<int>(std::count_if(field->allFruit.begin(), field->allFruit.end(),
+                                          [type](const Fruit* f) { return f->typeFruit == type; }));
+}
+
+void GameplayWorld::SetFront(Component* front) {
+    field->GameState = front ? front : static_cast<Component*>(screen);
+}
+
+void GameplayTest::SetUp() {
+    Log::SetEcho(false);
+    Log::SetFilter(LogFilter::Everything);
+    Log::ClearRecords();
+    world = std::make_unique<GameplayWorld>();
+}
+
+void GameplayTest::TearDown() {
+    world.reset();
+}
+
+GameplayWorld& GameplayTest::Build(GameplayWorld::Options options) {
+    world.reset();
+    world = std::make_unique<GameplayWorld>(std::move(options));
+    return *world;
+}
+
+int GameplayTest::LogCount(int level, std::string_view text) {
+    int count = 0;
+    for (const LogRecord& record : Log::Records()) {
+        if (static_cast<int>(record.level) == level &&
+            record.message.find(text) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace vyr::test
