@@ -39,7 +39,7 @@ TEST(DropperArt, BuildsAFigureOfSeparatePartsAboveTheHeldFruit) {
     ASSERT_NE(figure->Data()->FindAnimation(DropperArt::IDLE), nullptr);
     ASSERT_NE(figure->Data()->FindAnimation(DropperArt::DROP), nullptr);
     EXPECT_NEAR(figure->Data()->FindAnimation(DropperArt::DROP)->duration, 0.5f, 1e-4f);
-    for (const std::string& path : {"Body", "Body/Eyes", "HandLeft", "HandRight"}) {
+    for (std::string path : {"Body", "Body/Eyes", "HandLeft", "HandRight"}) {
         SceneObject* part = Part(*root, path);
         ASSERT_NE(part, nullptr) << path;
         auto* renderer = part->GetComponent<SpriteRenderer>();
