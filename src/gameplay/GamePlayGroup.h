@@ -172,9 +172,11 @@ public:
     TypeFruit GetNextTypeFruitLevelSurvival();
     /// The type chosen three times in a row last (excluded from the next weighted pick), or T0.
     TypeFruit GetIgnoreDupicate3Dupicate() const;
-    /// Fill height of the container: 0 at the floor, 1 at the danger box.
+    /// Fill height of the container: 0 at the floor, 1 at the danger box, measured on the
+    /// landed fruits (`wasCol`); the held fruit and a fruit still falling are not the pile.
     float GetPercentageHeightAllGame() const;
-    /// The types of the fruits seen from above by 30 rays down across the container.
+    /// The types of the landed fruits seen from above by 30 rays down across the container,
+    /// starting at the left wall's centre height.
     std::vector<TypeFruit> GetAllObjectOnTop();
 
     // --- field visuals (GamePlayGroupField.cpp) ---------------------------------------------

@@ -79,6 +79,9 @@ float GamePlayGroup::GetPercentageHeightAllGame() const {
     if (line <= floor) return 0.0f;
     float height = floor;
     for (const Fruit* fruit : allFruit) {
+        // Only the pile: the next fruit is chosen right after a drop, and the fruit just dropped,
+        // still up at the drop point, would read as a container filled to the top.
+        if (!fruit->wasCol) continue;
         height = std::max(height, fruit->Position().y + fruit->Radius());
     }
     return (height - floor) / (line - floor);
@@ -99,7 +102,8 @@ std::vector<TypeFruit> GamePlayGroup::GetAllObjectOnTop() {
         for (const RaycastHit& hit : Physics::RayCast(GetScene(), {x, leftCentre.y}, {0.0f, -1.0f},
                                                       Physics::MAX_RAY_DISTANCE, mask)) {
             Fruit* fruit = hit.object ? hit.object->GetComponent<Fruit>() : nullptr;
-            if (!fruit) continue;
+            // A fruit still falling after its drop lies on no pile; the ray looks past it.
+            if (!fruit || !fruit->wasCol) continue;
             if (std::find(listResutFruit.begin(), listResutFruit.end(), hit.object) ==
                 listResutFruit.end()) {
                 listResutFruit.push_back(hit.object);
