@@ -45,7 +45,8 @@ protected:
         std::string out;
         for (ScreenUI* s : ui->ListScreen()) {
             if (!pred(*s)) continue;
-            out += (out.empty() ? "" : ",") + NameOf(s);
+            if (!out.empty()) out += ',';
+            out += NameOf(s);
         }
         return out;
     }
@@ -53,7 +54,8 @@ protected:
         std::string out;
         for (ScreenUI* s : ui->ListScreen()) {
             if (s->ShowOrder() == 0) continue;
-            out += (out.empty() ? "" : ",") + NameOf(s) + "=" + std::to_string(s->ShowOrder());
+            if (!out.empty()) out += ',';
+            out += NameOf(s) + "=" + std::to_string(s->ShowOrder());
         }
         return out;
     }

@@ -183,7 +183,7 @@ Button* DevButton(SceneObject& root, const char* name, const char* text, float y
 
 void BuildPickPrompt(SceneObject& root, ScreenInGame& screen) {
     SceneObject* dim = Stretch(root, "SelectFruitHelperBlackPanel");
-    screen.selectFruitHelperBlackPanel = ColorImage(*dim, hud::DIM_OVERLAY);
+    screen.selectFruitHelperBlackPanel = ColorImage(*dim, hud::PICK_OVERLAY);
     // The pick itself is a press on a fruit in the world: the overlay must let it through.
     screen.selectFruitHelperBlackPanel->raycastTarget = false;
     dim->SetActive(false);

@@ -20,7 +20,7 @@ struct InGameScreenOptions {
     int comboSortingOrder = 200;
     /// The developer win and lose buttons; unset: exactly in development builds
     /// (`Application::IsDevelopment()` when the screen is built).
-    std::optional<bool> developerButtons;
+    std::optional<bool> developerButtons = std::nullopt;
 };
 
 /// The in-game screen, built inactive under the UI canvas (the stack shows it): the top row

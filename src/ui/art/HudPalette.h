@@ -30,6 +30,8 @@ inline constexpr Color HELPER_UNAVAILABLE = Color::Rgba8(0xB5, 0xAC, 0xA3);
 
 inline constexpr Color MENU_FILL = Color::Rgba8(0xFF, 0xB3, 0x47);
 inline constexpr Color DIM_OVERLAY = Color::Rgba8(0x12, 0x0A, 0x1E, 0x8C);
+/// Lighter than the popups' backdrop: the fruits under it are what the player picks from.
+inline constexpr Color PICK_OVERLAY = Color::Rgba8(0x12, 0x0A, 0x1E, 0x5C);
 inline constexpr Color NOTICE_BUTTON = Color::Rgba8(0x3C, 0xC1, 0x5A);
 inline constexpr Color DEV_BUTTON = Color::Rgba8(0x5A, 0x5F, 0x73, 0xE0);
 
