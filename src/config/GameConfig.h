@@ -7,6 +7,7 @@
 #include "config/LevelConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
+#include "config/TutorialConfig.h"
 #include "framework/BaseConfig.h"
 
 namespace vyr {
@@ -21,6 +22,7 @@ public:
     ThemeCollectionConfig themeCollectionConfig;
     LevelConfig levelConfig;
     ComboConfig comboConfig;
+    TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the

@@ -70,10 +70,13 @@ Routine DataController::SaveAtEndOfFrame() {
 }
 
 void DataController::BehaviourPauseApp(bool isPause) {
-    if (isPause) SaveData();
+    if (!isPause) return;
+    onBeforeAppSave.Invoke();
+    SaveData();
 }
 
 void DataController::BehaviourQuitApp() {
+    onBeforeAppSave.Invoke();
     SaveData();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/EventInterfaces.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
+#include "framework/Signal.h"
 #include "framework/_BaseBehaviour.h"
 #include "persistence/IDataServices.h"
 #include "persistence/PlayerSecret.h"
@@ -61,6 +62,10 @@ public:
     bool IsNeedSaveData() const { return m_IsNeedSaveData; }
     /// Number of saves that wrote (for support and tests).
     int SaveCount() const { return m_SaveCount; }
+    /// Run right before the pause and quit saves, whatever the listener order on the bus:
+    /// state that is copied into the record only now and then (the board snapshot) is brought
+    /// up to date there, so the record a paused and then killed process leaves is current.
+    Signal<> onBeforeAppSave;
 
     /// Saves `*object` under the key with every save. The object is shared with the caller.
     template <class T>
