@@ -161,20 +161,21 @@ void Ring(cairo_t* cr, const FruitLook& look, bool frontHalf) {
 }
 
 void Rays(cairo_t* cr, const FruitLook& look) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0.9, 0, 0, 1.34);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0.9, 0, 0, 1.24);
     Color g = look.topperColor;
     cairo_pattern_add_color_stop_rgba(glow, 0.0, g.r, g.g, g.b, 0.6);
     cairo_pattern_add_color_stop_rgba(glow, 1.0, g.r, g.g, g.b, 0.0);
     cairo_set_source(cr, glow);
-    CirclePath(cr, {0, 0}, 1.34f);
+    CirclePath(cr, {0, 0}, 1.24f);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    constexpr int RAYS = 12;
+    // Short rays: the body is what collides, so little may stick out past it.
+    constexpr int RAYS = 14;
     for (int i = 0; i < RAYS; ++i) {
         float a = 2 * PI * static_cast<float>(i) / RAYS;
         float b = a + PI / RAYS * 0.55f, c = a - PI / RAYS * 0.55f;
         cairo_move_to(cr, 0.95 * std::cos(b), 0.95 * std::sin(b));
-        cairo_line_to(cr, 1.3 * std::cos(a), 1.3 * std::sin(a));
+        cairo_line_to(cr, 1.17 * std::cos(a), 1.17 * std::sin(a));
         cairo_line_to(cr, 0.95 * std::cos(c), 0.95 * std::sin(c));
         cairo_close_path(cr);
         FillAndOutline(cr, look.topperColor, Mix(look.topperColor, look.outline, 0.5f));
