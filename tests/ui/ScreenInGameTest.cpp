@@ -9,10 +9,14 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayTemplates.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/BaseHelper.h"
 #include "ui/IAddHelperPopup.h"
 #include "ui/ScreenInGame.h"
@@ -302,6 +306,40 @@ TEST(ScreenInGameTest, MenuOpensTheInGameMenuUnlessAFruitIsBeingPicked) {
     world.screen->btnMenu->Click();
     EXPECT_TRUE(menu->IsShow());
     EXPECT_EQ(world.field->GameState.Get(), menu);
+
+    // On a desktop Escape does what the menu button does (through the touch control, which
+    // listens only while the game is in front).
+    menu->Hide();
+    world.RunSeconds(0.4f);
+    ASSERT_EQ(world.field->GameState.Get(), world.screen);
+    Input::FeedKeyDown(KeyCode::Escape);
+    world.RunFrames(1);
+    Input::FeedKeyUp(KeyCode::Escape);
+    EXPECT_TRUE(menu->IsShow());
+}
+
+TEST(ScreenInGameTest, HudKeepsClearOfTheDeviceCutOuts) {
+    PlayWorld world;
+    world.NewGame();
+    world.RunFrames(1);
+    auto* menuRect = world.screen->btnMenu->Owner().GetComponent<RectTransform>();
+    auto* helperRect = world.screen->clearHelper->Owner().GetComponent<RectTransform>();
+    const Rect menuBefore = menuRect->LayoutRect();
+    const Rect helperBefore = helperRect->LayoutRect();
+    // A notch of 60 pixels on top and a home bar of 40 below, on the 540 x 960 output (half
+    // the canvas reference): 120 and 80 canvas units.
+    Screen::SetSafeArea({0.0f, 60.0f, 540.0f, 860.0f});
+    world.RunFrames(1);
+    EXPECT_NEAR(menuRect->LayoutRect().YMax(), menuBefore.YMax() - 120.0f, 0.5f);
+    EXPECT_NEAR(helperRect->LayoutRect().y, helperBefore.y + 80.0f, 0.5f);
+    // The dim overlay still covers the whole screen.
+    world.screen->SetSelectFruitHelperPanelActive(true);
+    EXPECT_NEAR(world.screen->selectFruitHelperBlackPanel->Owner()
+                    .GetComponent<RectTransform>()
+                    ->LayoutRect()
+                    .h,
+                menuRect->RootCanvas()->Size().y, 0.5f);
+    Screen::ClearSafeArea();
 }
 
 TEST(ScreenInGameTest, MenuWithoutAnInGameMenuDoesNothing) {
@@ -329,7 +367,7 @@ TEST(ScreenInGameTest, DeveloperWinAndLoseButtonsExistOnlyInDevelopment) {
         world.NewGame();
         EXPECT_EQ(world.screen->btnLevelWin, nullptr);
         EXPECT_EQ(world.screen->btnLevelLose, nullptr);
-        EXPECT_EQ(world.screen->Owner().FindChild("BtnLevelWin"), nullptr);
+        EXPECT_EQ(world.screen->Owner().FindChild("SafeArea/BtnLevelWin"), nullptr);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "scene/ui/HudSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/BaseHelper.h"
+#include "ui/SafeAreaPanel.h"
 #include "ui/ScreenInGame.h"
 #include "ui/art/HudPalette.h"
 #include "ui/art/LightBurstArt.h"
@@ -181,14 +182,23 @@ Button* DevButton(SceneObject& root, const char* name, const char* text, float y
     return image->Owner().AddComponent<Button>();
 }
 
+// The part of the screen clear of notches and home bars; the HUD lives inside it.
+SceneObject* SafeArea(SceneObject& root, const char* name) {
+    SceneObject* area = Stretch(root, name);
+    area->AddComponent<SafeAreaPanel>();
+    return area;
+}
+
 void BuildPickPrompt(SceneObject& root, ScreenInGame& screen) {
+    // Over the whole screen, the HUD included, but under the prompt.
     SceneObject* dim = Stretch(root, "SelectFruitHelperBlackPanel");
     screen.selectFruitHelperBlackPanel = ColorImage(*dim, hud::PICK_OVERLAY);
     // The pick itself is a press on a fruit in the world: the overlay must let it through.
     screen.selectFruitHelperBlackPanel->raycastTarget = false;
     dim->SetActive(false);
+    SceneObject* area = SafeArea(root, "PromptArea");
     screen.selectFruitHelperText =
-        TextNode(root, "SelectFruitHelperText", TOP, {0.0f, PROMPT_Y}, {1000.0f, 90.0f},
+        TextNode(*area, "SelectFruitHelperText", TOP, {0.0f, PROMPT_Y}, {1000.0f, 90.0f},
                  "PICK A FRUIT TO POP!", PROMPT_FONT, hud::TEXT_LIGHT);
     screen.selectFruitHelperText->Owner().SetActive(false);
 }
@@ -227,12 +237,13 @@ ScreenInGame* BuildInGameScreen(SceneObject& root, const InGameScreenOptions& op
     root.GetComponent<RectTransform>()->StretchToParent();
     auto* screen = root.AddComponent<ScreenInGame>();
     BuildCombo(root, *screen, options);
-    BuildTopRow(root, *screen);
-    BuildStrip(root, *screen);
-    BuildHelpers(root, *screen);
+    SceneObject* hud = SafeArea(root, "SafeArea");
+    BuildTopRow(*hud, *screen);
+    BuildStrip(*hud, *screen);
+    BuildHelpers(*hud, *screen);
     if (options.developerButtons.value_or(Application::IsDevelopment())) {
-        screen->btnLevelWin = DevButton(root, "BtnLevelWin", "WIN", DEV_Y);
-        screen->btnLevelLose = DevButton(root, "BtnLevelLose", "LOSE", DEV_Y - 90.0f);
+        screen->btnLevelWin = DevButton(*hud, "BtnLevelWin", "WIN", DEV_Y);
+        screen->btnLevelLose = DevButton(*hud, "BtnLevelLose", "LOSE", DEV_Y - 90.0f);
     }
     BuildPickPrompt(root, *screen);
     root.SetActive(false);
