@@ -5,6 +5,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "ui/CommonButton.h"
 #include "ui/LossNotice.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
@@ -163,6 +164,25 @@ TEST(UIControllerTest, HomeSettingsButtonOpensTheHomeSettingsWhenPresent) {
     ASSERT_TRUE(button->Click());
     EXPECT_TRUE(settings->IsShow());
     EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+}
+
+TEST(UIControllerTest, CommonButtonRaisesItsEventAndARebindReplacesTheOldOne) {
+    Button* button = nullptr;
+    CommonButton* common = nullptr;
+    PlayWorld world({.extraScreens = [&](SceneObject& canvas) {
+        SceneObject* object = canvas.GetScene().CreateObject("Common", &canvas);
+        object->AddComponent<RectTransform>();
+        button = object->AddComponent<Button>();
+        common = object->AddComponent<CommonButton>();
+    }});
+    button->onClick.AddListener([] { FAIL() << "an earlier listener survived"; });
+    common->SetEvent(EventList::GamePlay::GAMEPLAY_HELPER_CHANGE_SHAPE);
+    common->SetEvent(EventList::GamePlay::GAMEPLAY_ICE_BREAK_HELPER_USE);
+    world.events->names.clear();
+    button->Click();
+    EXPECT_EQ(world.events->names,
+              (std::vector<std::string>{std::string(GP::GAMEPLAY_ICE_BREAK_HELPER_USE)}));
+    EXPECT_EQ(common->EventName(), GP::GAMEPLAY_ICE_BREAK_HELPER_USE);
 }
 
 }  // namespace vyr::test

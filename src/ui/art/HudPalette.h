@@ -6,6 +6,10 @@ namespace vyr::hud {
 
 // The colours of the heads-up display: warm cream panels with chocolate text, candy-coloured
 // helper buttons. One place, so every picture and label of the HUD agrees.
+//
+// The HUD's painters live here in ui/art rather than with the layouts in scene/ui because the
+// in-game screen paints one picture at run time (the combo banner of each combo row); the
+// layouts call the same painters once for the fixed pictures (see scene/ui/HudSprites).
 
 inline constexpr Color PANEL_FILL = Color::Rgba8(0xFF, 0xF7, 0xE8);
 inline constexpr Color PANEL_FILL_LOW = Color::Rgba8(0xFB, 0xE6, 0xC4);
