@@ -28,7 +28,11 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vyr::test {
 
@@ -120,6 +124,7 @@ GameplayWorld::GameplayWorld(Options options) {
     camera = cameraObject->AddComponent<Camera>();
     BuildContainer(*root);
     BuildField(*root);
+    if (options.inputSurface) BuildInputSurface(*root);
     if (!options.withIndicator && indicator) indicator->Owner().SetActive(false);
     Pool::Set<IScreenInGame>(screen);
     field->GameState = screen;
@@ -172,6 +177,18 @@ void GameplayWorld::BuildField(SceneObject& parent) {
     control->gamePlayGroup = field;
     control->mainCamera = camera;
     screen = scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
+}
+
+void GameplayWorld::BuildInputSurface(SceneObject& parent) {
+    canvas = scene->CreateObject("Canvas", &parent);
+    canvas->AddComponent<Canvas>();
+    SceneObject* surface = scene->CreateObject("InputSurface", canvas);
+    auto* rect = surface->AddComponent<RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    surface->AddComponent<Image>()->color = Color::Clear();
+    control->m_EventTrigger = surface->AddComponent<EventTrigger>();
 }
 
 GameplayWorld::~GameplayWorld() {

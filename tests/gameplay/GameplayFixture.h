@@ -74,6 +74,9 @@ struct GameplayWorld {
     struct Options {
         bool withBus = true;
         bool withIndicator = true;
+        /// Feed the touch control from a full-screen UI input surface (an event trigger on a
+        /// transparent image) instead of the world's pointer events.
+        bool inputSurface = false;
         uint64_t seed = 7;
         /// Runs on the records before the scene wakes (feature switches, player state).
         std::function<void(Game&, PlayerSecret&, GameConfig&)> configure;
@@ -104,6 +107,8 @@ struct GameplayWorld {
     SceneObject* deadLine = nullptr;
     SceneObject* dashLine = nullptr;
     SceneObject* root = nullptr;
+    /// The canvas of the input surface (with `inputSurface`), for UI laid over it.
+    SceneObject* canvas = nullptr;
 
     /// Runs frames of 1/60 s.
     void RunFrames(int frames);
@@ -139,6 +144,7 @@ private:
     void ResetEngine();
     void BuildContainer(SceneObject& parent);
     void BuildField(SceneObject& parent);
+    void BuildInputSurface(SceneObject& parent);
 };
 
 /// Base of the gameplay tests: a fresh world per test, the log kept quietly.

@@ -15,6 +15,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ApplicationFocus.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vyr::test {
 namespace {
@@ -240,6 +242,30 @@ TEST_F(UserControlTest, APressOnAFloatingGiftOpensItsPopupWhichThenHoldsTheContr
     w.RunSeconds(0.5f);
     EXPECT_EQ(Held(), held) << "the release is ignored while the popup is open";
     Pool::Set(&typeid(IPopupLuckyGift), nullptr);
+}
+
+TEST_F(UserControlTest, TheInputSurfaceDrivesTheControlAndUiAboveItDoesNotAim) {
+    GameplayWorld& w = Build({.inputSurface = true});
+    // A panel over the left half of the screen, like a button bar above the play area.
+    SceneObject* panel = w.scene->CreateObject("Panel", w.canvas);
+    auto* rect = panel->AddComponent<RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {0.5f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    panel->AddComponent<Image>();
+    ASSERT_TRUE(WaitReady());
+    Fruit* held = Held();
+    w.PressAt({-3.0f, 0.0f});
+    w.RunSeconds(0.3f);
+    w.ReleaseAt({-3.0f, 0.0f});
+    w.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(DropX(), 0.0f) << "a press taken by the UI does not aim";
+    EXPECT_EQ(Held(), held);
+    w.PressAt({3.0f, 0.0f});
+    w.RunSeconds(0.3f);
+    EXPECT_NEAR(DropX(), 3.0f, 0.1f);
+    w.ReleaseAt({DropX(), 0.0f});
+    EXPECT_NE(Held(), held);
 }
 
 TEST_F(UserControlTest, QuittingOrPausingTheApplicationTakesABoardSnapshot) {
