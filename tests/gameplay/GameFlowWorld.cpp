@@ -65,8 +65,11 @@ GameFlowWorld::GameFlowWorld(Options options) {
         PlayerPrefs::Bind(PreferenceStore::InMemory());
     }
 
-    world = std::make_unique<GameplayWorld>(GameplayWorld::Options{
-        .withBus = false, .seed = options.seed, .configure = options.configure});
+    GameplayWorld::Options worldOptions;
+    worldOptions.withBus = false;
+    worldOptions.seed = options.seed;
+    worldOptions.configure = options.configure;
+    world = std::make_unique<GameplayWorld>(std::move(worldOptions));
     Scene& scene = *world->scene;
     SceneObject& root = *world->root;
     continuePopup = AddHidden<FakeContinuePopup>(scene, root, "PopupContinue");
@@ -74,8 +77,10 @@ GameFlowWorld::GameFlowWorld(Options options) {
     winScreen = AddHidden<FakeWinScreen>(scene, root, "ScreenLevelWin");
     SceneObject* confettiObject = scene.CreateObject("ConfettiGroup", &root);
     confetti = confettiObject->AddComponent<ConfettiGroup>();
-    confetti->mainVfx =
-        scene.CreateObject("Confetti", confettiObject)->AddComponent<ParticleSystem>();
+    ParticleSettings confettiSettings;
+    confettiSettings.playOnAwake = false;
+    confetti->mainVfx = scene.CreateObject("Confetti", confettiObject)
+                            ->AddComponent<ParticleSystem>(confettiSettings);
 
     // Switched off while its controllers are added, so the bus finds them all when it wakes.
     SceneObject* busObject = scene.CreateObject("EventController", &root);
