@@ -41,7 +41,8 @@ struct SdkClients {
     /// share one record file, `RECORD_FILE`; mails go to `MAIL_FOLDER`. `openPrograms` false
     /// (headless runs) starts neither the mail handler nor the browser. An empty `dataFolder`
     /// (a preference store in memory: tests, tools) writes no records (one warning) and binds
-    /// no mail composer. The preference store must be open (the advertising id lives there).
+    /// no mail composer. The preference store must be open and stay bound while the clients
+    /// live (the advertising id is kept there).
     static SdkClients Desktop(const std::filesystem::path& dataFolder,
                               const ServicesSettings& settings, bool openPrograms);
     /// Fills every missing client with its desktop client.

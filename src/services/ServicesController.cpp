@@ -44,6 +44,10 @@ void ServicesController::Setup(std::shared_ptr<ServicesConfig> servicesConfig,
     m_Clients = std::move(clients);
 }
 
+void ServicesController::Setup(const ServicesStartup& startup, SdkClients clients) {
+    Setup(startup.config, startup.settings, std::move(clients));
+}
+
 void ServicesController::LocateController() {
     Controllers::Add(this);
     IDataServices::Register(this, this);
@@ -100,8 +104,10 @@ std::shared_ptr<T> ReadRecord(IDataService& store, std::string_view key) {
 void ServicesController::LoadRecords() {
     m_ServiceData = ReadRecord<ServiceData>(*m_DataSecure, SERVICE_DATA_KEY);
     m_ServiceData->Init(config->adjustEventConfig.get(),
-                        [this](std::string_view name, float value, AnalyticParams param) {
-                            PushEvent(name, value, std::move(param));
+                        [watcher = m_Lifetime.Watch(), this](std::string_view name, float value,
+                                                             AnalyticParams param) {
+                            // The record is registered and may outlive the hub.
+                            if (watcher.Alive()) PushEvent(name, value, std::move(param));
                         });
     m_AnalyticSaveData = ReadRecord<AnalyticSaveData>(*m_DataSecure, ANALYTIC_EVENT_DATA_KEY);
 }

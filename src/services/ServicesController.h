@@ -33,6 +33,7 @@
 #include "services/SdkClients.h"
 #include "services/ServiceData.h"
 #include "services/ServicesConfig.h"
+#include "services/ServicesConfigLoader.h"
 #include "services/ServicesSettings.h"
 
 namespace vyr {
@@ -108,6 +109,9 @@ public:
     /// scene, before anything binds the services; later calls change nothing already built.
     void Setup(std::shared_ptr<ServicesConfig> servicesConfig, ServicesSettings settings,
                SdkClients clients = {});
+
+    /// The same from a loaded start-up (`ServicesStartup::Load`).
+    void Setup(const ServicesStartup& startup, SdkClients clients = {});
 
     // Bus hooks.
     /// Registers the hub in `Controllers` and as the data services of the player-data side.

@@ -163,7 +163,9 @@ TEST_F(HubStartTest, TheTickComesEverySecondOfRealTimeWhateverTheTimeScale) {
     game.Frames(60 * 4);
     EXPECT_EQ(game.probe->Count(Service::COUNT_ONE_SEC), 5);
     for (const SeenEvent& event : game.probe->seen) {
-        if (event.name == Service::COUNT_ONE_SEC) EXPECT_TRUE(event.fromHub);
+        if (event.name == Service::COUNT_ONE_SEC) {
+            EXPECT_TRUE(event.fromHub);
+        }
     }
 }
 

@@ -18,6 +18,21 @@ struct Results {
     }
 };
 
+AnalyticsClientSettings AnalyticsSettings(std::string appId,
+                                          std::optional<DependencyStatus> failure = {}) {
+    AnalyticsClientSettings settings;
+    settings.appId = std::move(appId);
+    settings.failDependencyCheck = failure.has_value();
+    if (failure) settings.failureStatus = *failure;
+    return settings;
+}
+
+SocialClientSettings SocialSettings(std::string appId) {
+    SocialClientSettings settings;
+    settings.appId = std::move(appId);
+    return settings;
+}
+
 class SetUpModulesTest : public ServicesTest {
 protected:
     /// Log lines since the last call, as "E:text" / "W:text" / "I:text".
@@ -35,7 +50,7 @@ protected:
 };
 
 TEST_F(SetUpModulesTest, FirebaseStartsOnceAndTheLatestCallbackHearsTheResult) {
-    DesktopAnalyticsClient sdk(folder / "a.jsonl", {.appId = "app-1"});
+    DesktopAnalyticsClient sdk(folder / "a.jsonl", AnalyticsSettings("app-1"));
     SetUpFirebaseModule setUp(sdk);
     Results first, second;
     EXPECT_EQ(setUp.GetState(), SdkState::NotInit);
@@ -59,9 +74,8 @@ TEST_F(SetUpModulesTest, FirebaseStartsOnceAndTheLatestCallbackHearsTheResult) {
 }
 
 TEST_F(SetUpModulesTest, AFailedFirebaseCheckIsFinalForTheRun) {
-    DesktopAnalyticsClient sdk(
-        folder / "a.jsonl",
-        {.failDependencyCheck = true, .failureStatus = DependencyStatus::UnavailableMissing});
+    DesktopAnalyticsClient sdk(folder / "a.jsonl",
+                               AnalyticsSettings("", DependencyStatus::UnavailableMissing));
     SetUpFirebaseModule setUp(sdk);
     Results results;
     setUp.Init(results.Record());
@@ -78,7 +92,7 @@ TEST_F(SetUpModulesTest, AFailedFirebaseCheckIsFinalForTheRun) {
 }
 
 TEST_F(SetUpModulesTest, FacebookStartsAndPostsItsResultAfterTheSdkAnswered) {
-    DesktopSocialClient sdk(folder / "s.jsonl", {.appId = "fb-app"});
+    DesktopSocialClient sdk(folder / "s.jsonl", SocialSettings("fb-app"));
     SetUpFacebookModule setUp(sdk, "fb-app");
     Results results;
     setUp.Init(results.Record());
@@ -101,7 +115,7 @@ TEST_F(SetUpModulesTest, FacebookStartsAndPostsItsResultAfterTheSdkAnswered) {
 }
 
 TEST_F(SetUpModulesTest, FacebookAlreadyStartedElsewhereIsTakenAtOnce) {
-    DesktopSocialClient sdk(folder / "s.jsonl", {.appId = "fb-app"});
+    DesktopSocialClient sdk(folder / "s.jsonl", SocialSettings("fb-app"));
     sdk.Init([](const SocialInitResult&) {});
     MainThreadDispatcher::Drain();
     SetUpFacebookModule setUp(sdk, "fb-app");
@@ -116,7 +130,7 @@ TEST_F(SetUpModulesTest, FacebookAlreadyStartedElsewhereIsTakenAtOnce) {
 }
 
 TEST_F(SetUpModulesTest, AFailedFacebookStartFallsBackSoALaterInitTriesAgain) {
-    DesktopSocialClient sdk(folder / "s.jsonl", {.appId = ""});
+    DesktopSocialClient sdk(folder / "s.jsonl", SocialSettings(""));
     SetUpFacebookModule setUp(sdk, "");
     Results results;
     setUp.Init(results.Record());
@@ -144,7 +158,7 @@ TEST_F(SetUpModulesTest, TheSubstituteSetUpIsNeverReady) {
 
 TEST_F(SetUpModulesTest, IdsAreLoggedInFullOnlyInTheDevelopmentEnvironment) {
     Application::SetDevelopment(true);
-    DesktopAnalyticsClient sdk(folder / "a.jsonl", {.appId = "app-1"});
+    DesktopAnalyticsClient sdk(folder / "a.jsonl", AnalyticsSettings("app-1"));
     SetUpFirebaseModule setUp(sdk);
     setUp.Init({});  // a missing callback is skipped
     MainThreadDispatcher::Drain();

@@ -133,7 +133,7 @@ TEST_F(SubstitutesTest, AFullCacheDropsItsOldestEventsWithOneWarning) {
 }
 
 TEST_F(SubstitutesTest, SinksThatNeverBecomeReadyHoldAtMostTheirBound) {
-    DesktopSocialClient social(RecordFile(), {.appId = ""});
+    DesktopSocialClient social(RecordFile(), SocialClientSettings{});
     FBAnalyticEvent facebook(social);
     SwitchableSetUp setUp;
     DesktopAnalyticsClient analytics(RecordFile());
