@@ -152,6 +152,9 @@ TEST_F(FanOutTest, EventsPushedBeforeTheSdksAreReadyGoOutOnceWhenTheyAre) {
     game.hub->SetUserProperty("AB_Version", "2");
     EXPECT_TRUE(Events("firebase", "early").empty());
     game.Frames(3);
+    // The readiness notices themselves flush the caches, before any further push.
+    EXPECT_EQ(Events("firebase", "early").size(), 1u);
+    EXPECT_EQ(Events("facebook", "early").size(), 1u);
     game.hub->PushEvent("later");
     game.hub->PushEvent("later");
     auto firebase = Events("firebase", "early");
