@@ -31,6 +31,17 @@ constexpr float OUT_OF_WORLD = 100.0f;
 constexpr float CONTACT_FACE_SECONDS = 3.0f;
 constexpr float IDLE_FACE_SECONDS = 10.0f;
 
+// The option is read once per frame for all fruits rather than once per fruit.
+bool RotateSelfThisFrame() {
+    static int64_t frame = -1;
+    static bool rotate = true;
+    if (Time::FrameCount() != frame) {
+        frame = Time::FrameCount();
+        rotate = Pool::Get<Game>()->fruitRotateSelf;
+    }
+    return rotate;
+}
+
 const ThemeConfig* CurrentTheme() {
     const GameConfig* config = Pool::Get<GameConfig>();
     return config ? config->themeConfig.get() : nullptr;
@@ -168,18 +179,25 @@ void Fruit::Update() {
     UpdateFace();
     const float deltaTime = Time::DeltaTime();
     if (!isFreeze) timeChangeEContact -= deltaTime;
-    if (objFace && wasCol && Game()->fruitRotateSelf) {
+    if (objFace && wasCol && RotateSelfThisFrame()) {
         // The face turns, not the body: a circle's turn changes nothing physical, and moving the
         // body every frame would keep it from ever falling asleep.
         objFace->transform.Rotate({0.0f, 0.0f, deltaTime * selftRotateAngle * rotateSide});
     }
-    const float height = Owner().transform.Position().y;
-    if (height < -OUT_OF_WORLD || height > OUT_OF_WORLD) {
+    if (HasLeftTheWorld()) {
         if (GamePlayGroup* field = Field()) std::erase(field->allFruit, this);
         Owner().SetActive(false);
         return;
     }
     timeToDead -= deltaTime;
+}
+
+bool Fruit::HasLeftTheWorld() const {
+    // A sleeping body has not moved since it was last awake (and checked): the world position
+    // of a resting pile need not be worked out every frame.
+    if (rgb2D && rgb2D->Simulated() && rgb2D->IsSleeping()) return false;
+    const float height = Owner().transform.Position().y;
+    return height < -OUT_OF_WORLD || height > OUT_OF_WORLD;
 }
 
 void Fruit::UpdateFace() {

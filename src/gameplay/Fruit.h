@@ -166,6 +166,7 @@ private:
     bool BaseStepWouldChange(const GamePlayGroup& field) const;
     bool WouldMerge(const Fruit& other) const;
     void UpdateFace();
+    bool HasLeftTheWorld() const;
     void ShowPicture(const Picture& picture);
     void SetFreezeFade(float fade);
     Fruit* CreateNextFruit(TypeFruit type, Vec3 position);

@@ -50,6 +50,8 @@ void FruitBody::Build(SceneObject& root, const ThemeConfig& theme, const ThemeDa
     root.SetTag(std::string(GameplayNames::TAG_FRUIT));
     const FruitTemplate& body = entry.objTemplate;
 
+    // The fruit first: contact handlers look it up on the other object for every report.
+    auto* fruit = root.AddComponent<Fruit>();
     auto* rigidBody = root.AddComponent<RigidBody>();
     const float area = std::numbers::pi_v<float> * body.radius * body.radius;
     rigidBody->SetMass(body.density * area);
@@ -68,7 +70,6 @@ void FruitBody::Build(SceneObject& root, const ThemeConfig& theme, const ThemeDa
     SceneObject* label = scene.CreateObject("Label", face);
     auto* text = label->AddComponent<TextRenderer>();
 
-    auto* fruit = root.AddComponent<Fruit>();
     fruit->typeFruit = entry.typeFruit;
     fruit->collider2D = collider;
     fruit->rgb2D = rigidBody;
