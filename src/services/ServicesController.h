@@ -170,8 +170,9 @@ public:
     /// player's stored consent.
     void InitSDKAfterATT(bool isHaveIDFA);
     /// Both arguments are ignored. Development environment: the substitute ads service
-    /// (loaded as configured) and "Service.INIT_AD_DONE" at once. Elsewhere the ads service of
-    /// the platform, then the advertising id.
+    /// (loaded as configured) and "Service.INIT_AD_DONE" at once. Elsewhere the ad-mediation
+    /// module of the platform (with its own issue) and then the advertising id; until then the
+    /// substitute with nothing loaded stays.
     void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
     /// Applies the player's stored consent to the advertiser-tracking and data-sharing
     /// switches of the started SDKs (off until consent is given). Call when consent changes.
