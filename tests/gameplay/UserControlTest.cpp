@@ -245,7 +245,7 @@ TEST_F(UserControlTest, APressOnAFloatingGiftOpensItsPopupWhichThenHoldsTheContr
 }
 
 TEST_F(UserControlTest, TheInputSurfaceDrivesTheControlAndUiAboveItDoesNotAim) {
-    GameplayWorld& w = Build({.inputSurface = true});
+    GameplayWorld& w = Build({.inputSurface = true, .configure = {}});
     // A panel over the left half of the screen, like a button bar above the play area.
     SceneObject* panel = w.scene->CreateObject("Panel", w.canvas);
     auto* rect = panel->AddComponent<RectTransform>();
