@@ -7,8 +7,12 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/GameplayNames.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/screens/IPopupLuckyGift.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RigidBody.h"
@@ -201,6 +205,38 @@ TEST_F(PlayFieldTest, AFruitThatLeavesTheWorldDisappearsFromTheBoard) {
     ASSERT_TRUE(world->RunUntil([&] { return !fruit->Owner().ActiveSelf(); }, 8.0f));
     EXPECT_TRUE(world->field->allFruit.empty());
     EXPECT_LT(fruit->Position().y, -100.0f);
+}
+
+TEST_F(PlayFieldTest, ADropPlaysTheDropperAndTheDropLineTakesTheHeldFruitsColour) {
+    auto part = [](const char* name, float duration) {
+        AnimTrackDef track{"Arm", AnimProperty::Rotation, {{0.0f, 0.0f}, {duration, 10.0f}}};
+        return AnimationDef{name, duration, {track}, {}};
+    };
+    auto data = SkeletonData::Create("Dropper", {part("Drop", 0.4f), part("Idle", 1.0f)});
+    SceneObject* dropperObject =
+        world->scene->CreateObject("Dropper", world->field->spawnObj.Get());
+    world->scene->CreateObject("Arm", dropperObject);
+    auto* dropper = dropperObject->AddComponent<SkeletonAnimation>(data);
+    world->field->spawnDropperObj = dropper;
+    auto* line = world->scene->CreateObject("DropLine")->AddComponent<ParticleSystem>();
+    world->field->lineDropPar = line;
+    auto current = [&] {
+        TrackEntryPtr entry = dropper->State().GetCurrent(0);
+        return entry ? entry->Animation().name + (entry->Loop() ? "+loop" : "") : std::string();
+    };
+
+    world->Hand(TypeFruit::T4);
+    world->RunFrames(1);
+    const ThemeData* entry = ThemeEntry(*world->config->themeConfig, TypeFruit::T4);
+    EXPECT_EQ(line->settings.startColor, entry->lineColor);
+    ASSERT_NE(world->DropHeldAt(0.0f), nullptr);
+    EXPECT_EQ(current(), "Drop");
+    world->RunSeconds(0.3f);
+    ASSERT_NE(world->DropHeldAt(1.0f), nullptr);
+    world->RunSeconds(0.3f);
+    EXPECT_EQ(current(), "Drop") << "idle comes half a second after the latest drop";
+    world->RunSeconds(0.25f);
+    EXPECT_EQ(current(), "Idle+loop");
 }
 
 TEST_F(PlayFieldTest, TheCameraSizeFollowsTheShapeFeatureAndTheSafeArea) {
