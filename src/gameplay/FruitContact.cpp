@@ -38,6 +38,9 @@ void Fruit::OnContact(const ContactInfo& info, bool enter) {
     if (!field->IsScreenInGameFront()) return;
     CollisionBaseStep(*field);
     if (!merge) return;
+    // The other fruit is consumed before its own report comes: its touch counts now, so a drop
+    // that merges at its first touch still takes its landing snapshot.
+    if (otherFruit->BaseStepWouldChange(*field)) otherFruit->CollisionBaseStep(*field);
     DisablePhysic();
     wasMerge = true;
     MergeFruit(*otherFruit);

@@ -36,6 +36,23 @@ TEST_F(BoardSnapshotTest, ADroppedFruitTakesASnapshotAndAsksForASaveWhenItFirstL
     EXPECT_EQ(world->events->Count(SAVE), 1);
 }
 
+TEST_F(BoardSnapshotTest, ADropThatMergesAtItsFirstTouchStillTakesItsSnapshot) {
+    // Whichever fruit's report decides the merge, the landing of the drop is kept.
+    for (const float x : {0.0f, 0.3f, -0.3f, 0.5f}) {
+        SCOPED_TRACE(x);
+        Build({});
+        snapshots = 0;
+        world->field->SetBoardSaveHook([this] { ++snapshots; }, {});
+        world->PlaceFruit(TypeFruit::T3, {0.0f, C::FLOOR_TOP + 0.52f, 0.0f});
+        world->RunSeconds(1.0f);
+        world->Hand(TypeFruit::T3, {TypeFruit::T1});
+        ASSERT_NE(world->DropHeldAt(x), nullptr);
+        ASSERT_TRUE(world->RunUntil([&] { return world->CountOnBoard(TypeFruit::T4) == 1; }, 3.0f));
+        EXPECT_EQ(snapshots, 1);
+        EXPECT_EQ(world->events->Count(SAVE), 1);
+    }
+}
+
 TEST_F(BoardSnapshotTest, FruitsMadeByMergesOrPlacedDoNotCountAsDrops) {
     world->PlaceFruit(TypeFruit::T2, {0.0f, C::FLOOR_TOP + 1.0f, 0.0f});
     world->PlaceFruit(TypeFruit::T2, {0.05f, C::FLOOR_TOP + 3.0f, 0.0f});
