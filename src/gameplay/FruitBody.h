@@ -13,9 +13,11 @@ class SceneObject;
 
 /// The plain fruit object a theme entry describes: the root (tag "Fruit", layer "Default")
 /// carries the `Fruit`, a dynamic body of mass density x area and the entry's gravity scale, and
-/// the circle collider of the entry's radius; below it the face object (`objFace`) holds the
-/// picture renderer, the switched-off ice overlay and the hidden debug label. Custom fruit
-/// templates call it and add their decoration to the parts it made.
+/// the circle collider of the entry's radius and the theme's surface; below it the face object
+/// (`objFace`) holds the picture renderer, the switched-off ice overlay and the hidden debug
+/// label. The pictures are drawn at the sprites' own world size, so the art makes each fruit
+/// picture about 2 x radius world units across. Custom fruit templates call it and add their
+/// decoration to the parts it made.
 class FruitBody {
 public:
     /// Fills `root` (made by `Scene::Instantiate`, not yet awake).
