@@ -8,25 +8,65 @@
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/app/Script.h"
+#include "platform/app/ScriptRunner.h"
 #include "platform/app/WindowRunner.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Scene.h"
-#include "scene/DemoScene.h"
+#include "scene/GameAutomation.h"
+#include "scene/GameSession.h"
 
 namespace {
 
+constexpr vyr::Color CLEAR_COLOR{0.98f, 0.86f, 0.78f, 1.0f};
+
 struct Options {
     bool headless = false;
+    bool development = false;
     int64_t frames = -1;
     uint64_t seed = 0;
     std::string dataDir;
     std::string screenshot;
+    std::string script;
+    std::string stateJson;
 };
+
+int Finish(vyr::Scene& scene, const vyr::HeadlessRunner& runner, const Options& options) {
+    vyr::Application::NotifyQuit();
+    std::string error;
+    if (!options.stateJson.empty() &&
+        !vyr::GameAutomation::WriteState(scene, options.stateJson, error)) {
+        std::cerr << "vyr: " << error << "\n";
+        return 1;
+    }
+    std::cout << "headless: ran " << runner.FramesRun() << " frames\n";
+    return 0;
+}
+
+int RunScript(vyr::Scene& scene, vyr::HeadlessRunner& runner, const Options& options) {
+    std::string error;
+    auto script = vyr::Script::Load(options.script, error);
+    if (!script) {
+        std::cerr << "vyr: " << error << "\n";
+        return 2;
+    }
+    vyr::ScriptRunner player(scene, runner);
+    player.SetClearColor(CLEAR_COLOR);
+    vyr::GameAutomation::RegisterCommands(player);
+    if (!player.Run(*script, error)) {
+        std::cerr << "vyr: " << options.script << ": " << error << "\n";
+        return 2;
+    }
+    return Finish(scene, runner, options);
+}
 
 int RunHeadless(vyr::Scene& scene, const Options& options) {
     int64_t frames = options.frames < 0 ? 600 : options.frames;
     vyr::HeadlessRunner runner(scene, {1.0 / 60.0, options.seed});
+    if (!options.script.empty()) return RunScript(scene, runner, options);
     if (options.screenshot.empty()) {
         runner.RunFrames(frames);
     } else {
@@ -34,13 +74,11 @@ int RunHeadless(vyr::Scene& scene, const Options& options) {
         auto renderer = vyr::OffscreenRenderer::Create();
         if (!renderer) return 1;
         runner.RunFrames(frames - 1);
-        runner.RunFrames(1, [&] { vyr::PaintFrame(scene, *renderer, vyr::DemoScene::CLEAR_COLOR); });
+        runner.RunFrames(1, [&] { vyr::PaintFrame(scene, *renderer, CLEAR_COLOR); });
         if (!renderer->SavePng(options.screenshot)) return 1;
         std::cout << "screenshot: " << options.screenshot << "\n";
     }
-    vyr::Application::NotifyQuit();
-    std::cout << "headless: ran " << runner.FramesRun() << " frames\n";
-    return 0;
+    return Finish(scene, runner, options);
 }
 
 }  // namespace
@@ -54,12 +92,33 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir, "Folder for saves and logs");
     app.add_option("--screenshot", options.screenshot, "Headless: write a PNG of the last frame");
+    app.add_option("--script", options.script, "Headless: play an automation script (see README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--state-json", options.stateJson,
+                   "Headless: write the observable state at the end");
+    app.add_flag("--dev", options.development,
+                 "Development environment: substitute services, full log, developer buttons");
     CLI11_PARSE(app, argc, argv);
 
     if (!options.dataDir.empty()) vyr::Application::SetPersistentDataPath(options.dataDir);
 
+    if (!options.script.empty()) options.headless = true;
+    vyr::Application::SetDevelopment(options.development);
+    if (!options.headless) {
+        // A window game is seeded from the clock unless a seed is asked for.
+        auto* seeded = app.get_option("--seed");
+        vyr::Random::Seed(seeded->count() > 0
+                              ? options.seed
+                              : static_cast<uint64_t>(vyr::DateTime::Now().Ticks()));
+    }
+
     vyr::Scene scene;
-    vyr::DemoScene::Build(scene);
+    std::string error;
+    auto session = vyr::GameSession::Start(scene, vyr::GamePaths::Resolve(), error);
+    if (!session) {
+        std::cerr << "vyr: cannot start: " << error << "\n";
+        return 1;
+    }
     if (options.headless) return RunHeadless(scene, options);
 
     auto runner = vyr::WindowRunner::Create(scene);
@@ -67,7 +126,7 @@ int main(int argc, char** argv) {
         std::cout << "No display is available; running headless instead.\n";
         return RunHeadless(scene, options);
     }
-    runner->SetClearColor(vyr::DemoScene::CLEAR_COLOR);
+    runner->SetClearColor(CLEAR_COLOR);
     runner->Run(options.frames);
     return 0;
 }

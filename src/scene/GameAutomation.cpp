@@ -1,0 +1,150 @@
+#include "scene/GameAutomation.h"
+
+#include <fstream>
+#include <typeinfo>
+
+#include "framework/Pool.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/UserControl.h"
+#include "gameplay/screens/IScreenInGame.h"
+#include "persistence/PlayerSecret.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "scene/PlayFieldLayout.h"
+#include "ui/ScreenTypeName.h"
+
+namespace vyr {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// How long "drop" waits for a fruit in hand and for it to leave the hand (seconds).
+constexpr double DROP_WAIT_SECONDS = 5.0;
+// Where "drop" presses: well inside the container, below the drop point.
+constexpr float PRESS_BELOW_LINE = 3.0f;
+
+Json FruitJson(const Fruit& fruit) {
+    const Vec3 p = fruit.Owner().transform.Position();
+    return Json{{"type", static_cast<int>(fruit.typeFruit)},
+                {"x", p.x},
+                {"y", p.y},
+                {"rotation", fruit.Owner().transform.EulerAngles().z},
+                {"landed", fruit.wasCol},
+                {"merging", fruit.wasMerge},
+                {"frozen", fruit.isFreeze},
+                {"inDangerCheck", fruit.inCheckDead}};
+}
+
+std::string FrontScreen(const GamePlayGroup& field) {
+    Component* front = field.GameState.Get();
+    return front ? ScreenTypeName(typeid(*front)) : std::string();
+}
+
+Json PlayerJson(const PlayerSecret* player) {
+    if (!player) return nullptr;
+    return Json{{"bestScore", player->bestScore},
+                {"currencies",
+                 {{"ticket", player->ticket},
+                  {"hammer", player->hammer},
+                  {"shard", player->shard},
+                  {"gold", player->gold}}},
+                {"helpers",
+                 {{"bomb", player->numberFreeBombHelper},
+                  {"upgrade", player->numberFreeUpdateHelper},
+                  {"clear", player->numberFreeClearHelper},
+                  {"rainbow", player->numberFreeRainbowHelper},
+                  {"changeShape", player->numberFreeChangeShapeHelper},
+                  {"iceBreak", player->numberFreeIceBreakHelper}}}};
+}
+
+std::string DropCommand(ScriptRunner& runner, const ScriptLine& line) {
+    auto x = ScriptNumber(line, 0);
+    if (!x || line.args.size() != 1) return "drop needs the world x of the drop";
+    Scene& scene = runner.GetScene();
+    auto* control = scene.FindObjectOfType<UserControl>();
+    Camera* camera = Camera::Main();
+    if (!control || !camera) return "drop needs a running game";
+    const double until = Time::GameTime() + DROP_WAIT_SECONDS;
+    while (!control->CanDropFruit()) {
+        if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
+        runner.RunFrames(1);
+    }
+    const Fruit* held = control->gamePlayGroup->currentFruit.Get();
+    const Vec2 at = camera->WorldToScreen(
+        {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
+    Input::FeedPointerDown(0, at, false);
+    runner.RunFrames(1);
+    Input::FeedPointerUp(0, at, false);
+    // The drop point glides to the finger and lets go on arrival.
+    while (control->gamePlayGroup->currentFruit.Get() == held && held) {
+        if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
+        runner.RunFrames(1);
+    }
+    return {};
+}
+
+}  // namespace
+
+Json GameAutomation::State(const Scene& scene) {
+    Json state;
+    state["frame"] = Time::FrameCount();
+    state["gameTime"] = Time::GameTime();
+    auto* field = scene.FindObjectOfType<GamePlayGroup>();
+    if (!field) {
+        state["frontScreen"] = nullptr;
+        return state;
+    }
+    state["frontScreen"] = FrontScreen(*field);
+    state["score"] = field->currentScore;
+    Json player = PlayerJson(Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr);
+    state["bestScore"] = player.is_null() ? Json(nullptr) : player["bestScore"];
+    const Fruit* held = field->currentFruit.Get();
+    state["heldFruit"] = held ? Json(static_cast<int>(held->typeFruit)) : Json(nullptr);
+    const IScreenInGame* screen = field->ScreenInGame();
+    state["nextFruit"] = screen ? Json(static_cast<int>(screen->TypeNextFruit())) : Json(nullptr);
+    Json fruits = Json::array();
+    for (const Fruit* fruit : field->allFruit) fruits.push_back(FruitJson(*fruit));
+    state["fruits"] = std::move(fruits);
+    state["comboCount"] = field->comboCount;
+    state["totalComboCount"] = field->totalComboCount;
+    state["merges"] = field->numberMerger;
+    state["fruitsSpawned"] = field->fruitSpawned;
+    state["maxLevelFruit"] = field->maxLevelFruit;
+    if (!player.is_null()) {
+        state["currencies"] = player["currencies"];
+        state["helpers"] = player["helpers"];
+    }
+    state["flags"] = {{"gameIsLoadData", field->GameIsLoadData()},
+                      {"isDailyChallenge", field->IsDailyChallenge()},
+                      {"imortalContinue", field->imortalContinue},
+                      {"isPause", field->isPause},
+                      {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
+    return state;
+}
+
+bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << State(scene).dump(2) << "\n";
+    if (!out) {
+        error = "cannot write the state to '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+void GameAutomation::RegisterCommands(ScriptRunner& runner) {
+    runner.Register("drop",
+                    [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
+    runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
+        if (line.args.size() != 1) return "state takes one file name";
+        std::string error;
+        return WriteState(runner.GetScene(), line.args[0], error) ? std::string() : error;
+    });
+}
+
+}  // namespace vyr

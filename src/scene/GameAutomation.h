@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace vyr {
+
+class Scene;
+class ScriptRunner;
+
+/// The game's side of automation: the observable state as JSON and the script commands that
+/// need the game ("drop X" and "state FILE").
+class GameAutomation {
+public:
+    /// The state a player or QA would check: front screen, scores, held and next fruit, every
+    /// fruit on the board (type, position, flags), combo, merges, fruits handed out, the
+    /// currencies and helper stocks.
+    static nlohmann::ordered_json State(const Scene& scene);
+    /// Writes `State` to a file; false with `error` on failure.
+    static bool WriteState(const Scene& scene, const std::string& file, std::string& error);
+    /// Adds to the runner:
+    ///   drop X      waits until a fruit can be dropped, then presses at world x = X over the
+    ///               container and releases, as a player would, and waits for the fruit to fall
+    ///   state FILE  writes the state JSON
+    static void RegisterCommands(ScriptRunner& runner);
+};
+
+}  // namespace vyr

@@ -1,0 +1,72 @@
+#include "scene/GameScene.h"
+
+#include "config/GameConfig.h"
+#include "framework/EventController.h"
+#include "framework/ModuleController.h"
+#include "gameplay/BoardSave.h"
+#include "gameplay/GameController.h"
+#include "persistence/DataController.h"
+#include "persistence/PlayerPrefs.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/PlayFieldLayout.h"
+#include "scene/ui/InGameScreenLayout.h"
+#include "scene/ui/LossNoticeLayout.h"
+#include "scene/ui/UiCanvasLayout.h"
+#include "services/ServicesController.h"
+#include "ui/UIController.h"
+
+namespace vyr {
+
+namespace {
+
+template <class T>
+T* AddController(SceneObject& bus, const char* name) {
+    return bus.GetScene().CreateObject(name, &bus)->template AddComponent<T>();
+}
+
+void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
+              const ServicesStartup& services) {
+    SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
+    bus->AddComponent<EventController>();
+    AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
+    AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
+    AddController<GameController>(*bus, "GameController");
+    AddController<BoardSave>(*bus, "BoardSave");
+    AddController<UIController>(*bus, "UIController");
+}
+
+/// The transparent full-screen surface under every screen that feeds the touch control.
+EventTrigger* BuildInputSurface(SceneObject& canvas) {
+    SceneObject* surface = canvas.GetScene().CreateObject("InputSurface", &canvas);
+    surface->AddComponent<RectTransform>()->StretchToParent();
+    surface->AddComponent<Image>()->color = Color::Clear();
+    return surface->AddComponent<EventTrigger>();
+}
+
+}  // namespace
+
+void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
+                      const ServicesStartup& services) {
+    SceneObject* root = scene.CreateObject(ROOT_NAME);
+    root->SetActive(false);
+    // The module root sets the log filter from the stored developer switch; it persists.
+    ModuleController::UsePreferences(&PlayerPrefs::Store());
+    scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    BuildBus(*root, std::move(config), services);
+
+    SceneObject* canvas = scene.CreateObject("Canvas", root);
+    BuildUiCanvas(*canvas);
+    EventTrigger* input = BuildInputSurface(*canvas);
+    PlayFieldLayout::Build(*root, input);
+    InGameScreenOptions inGame;
+    inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
+    scene.Instantiate(InGameScreenTemplate(inGame), canvas);
+    scene.Instantiate(LossNoticeTemplate(), canvas);
+
+    root->SetActive(true);
+}
+
+}  // namespace vyr

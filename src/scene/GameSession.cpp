@@ -1,0 +1,68 @@
+#include "scene/GameSession.h"
+
+#include <cstdlib>
+
+#include "config/GameConfigLoader.h"
+#include "framework/EventController.h"
+#include "persistence/PersistenceSetup.h"
+#include "platform/app/Application.h"
+#include "scene/GameArt.h"
+#include "scene/GameScene.h"
+#include "scene/art/ThemeArtLibrary.h"
+#include "services/ServicesConfigLoader.h"
+
+#ifndef VYR_ASSETS_DIR
+#define VYR_ASSETS_DIR "assets"
+#endif
+
+namespace vyr {
+
+GamePaths GamePaths::Resolve(const GamePaths& overrides) {
+    GamePaths paths;
+    paths.configDir = std::filesystem::path(VYR_ASSETS_DIR) / "config";
+    if (const char* settings = std::getenv("VYR_SETTINGS"); settings && *settings) {
+        paths.settingsFile = settings;
+    } else {
+        paths.settingsFile = std::filesystem::path(VYR_ASSETS_DIR) / "settings.dev.json";
+    }
+    paths.dataDir = Application::PersistentDataPath();
+    if (!overrides.configDir.empty()) paths.configDir = overrides.configDir;
+    if (!overrides.settingsFile.empty()) paths.settingsFile = overrides.settingsFile;
+    if (!overrides.dataDir.empty()) paths.dataDir = overrides.dataDir;
+    return paths;
+}
+
+std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& paths,
+                                                std::string& error) {
+    error = PersistenceSetup::Open(paths.dataDir, paths.settingsFile);
+    if (!error.empty()) return nullptr;
+    GameConfigLoadResult loaded = LoadGameConfig(paths.configDir);
+    if (!loaded) {
+        error = loaded.error;
+        return nullptr;
+    }
+    ServicesStartup services = ServicesStartup::Load(paths.configDir, paths.settingsFile);
+    if (!services) {
+        error = services.error;
+        return nullptr;
+    }
+
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->m_Config = std::shared_ptr<GameConfig>(std::move(loaded.config));
+    session->m_Art = GameArt::Install(session->m_Config);
+    GameScene::Build(scene, session->m_Config, services);
+    session->m_PauseListener = Application::AddPauseListener([](bool paused) {
+        if (EventController* bus = EventController::Instance()) bus->OnApplicationPause(paused);
+    });
+    session->m_QuitListener = Application::AddQuitListener([] {
+        if (EventController* bus = EventController::Instance()) bus->OnApplicationQuit();
+    });
+    return session;
+}
+
+GameSession::~GameSession() {
+    Application::RemoveListener(m_PauseListener);
+    Application::RemoveListener(m_QuitListener);
+}
+
+}  // namespace vyr

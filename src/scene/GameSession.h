@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace vyr {
+
+class GameConfig;
+class Scene;
+class ThemeArtLibrary;
+
+/// Where a run of the game finds its content and keeps its data.
+struct GamePaths {
+    /// The authored configuration (assets/config of the build unless set).
+    std::filesystem::path configDir;
+    /// The settings file ($VYR_SETTINGS, else the repository's development settings).
+    std::filesystem::path settingsFile;
+    /// Saves and logs (`Application::PersistentDataPath()` unless set).
+    std::filesystem::path dataDir;
+
+    /// The defaults above, with any non-empty member of `overrides` taking their place.
+    static GamePaths Resolve(const GamePaths& overrides = {});
+};
+
+/// One run of the game in a scene: opens the stored data, loads and checks the configuration,
+/// draws the art, builds the game scene and relays the application's pause and quit to the
+/// event bus. Ending the session stops the relays; the scene stays with its owner.
+class GameSession {
+public:
+    /// Starts the game in the (empty) scene. Null, with `error` naming the file and member or
+    /// the setting at fault, when the data or the configuration cannot be used; nothing is
+    /// built then.
+    static std::unique_ptr<GameSession> Start(Scene& scene, const GamePaths& paths,
+                                              std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    const std::shared_ptr<GameConfig>& Config() const { return m_Config; }
+
+private:
+    GameSession() = default;
+
+    std::shared_ptr<GameConfig> m_Config;
+    std::shared_ptr<ThemeArtLibrary> m_Art;
+    int m_PauseListener = 0;
+    int m_QuitListener = 0;
+};
+
+}  // namespace vyr

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vyr {
+
+class EventTrigger;
+class GamePlayGroup;
+class SceneObject;
+
+/// The play field as an editor would lay it out: the camera, the background, the plain
+/// container `ShapeT0` (floor gates, tall walls, the top danger box, the "DeadLine" trigger,
+/// the dashed warning line and its indicator), the drop point with the dropper figure and its
+/// drop-line particles, the fruit container, the pool, the touch control and the effect groups.
+/// World units; the camera rule of the play field frames it on a portrait screen.
+struct PlayFieldLayout {
+    static constexpr float FLOOR_TOP = -7.5f;
+    /// Height of the drop point above the danger line.
+    static constexpr float DROP_ABOVE_LINE = 1.5f;
+    /// Height of the danger zone (the "DeadLine" trigger) above the line.
+    static constexpr float DANGER_ZONE = 2.5f;
+    /// How far the wall colliders reach up: far above the screen, so nothing is thrown out.
+    static constexpr float WALL_TOP = 14.5f;
+
+    /// Builds everything under `parent`; `inputSurface` is the UI trigger that feeds the touch
+    /// control. Returns the play field.
+    static GamePlayGroup* Build(SceneObject& parent, EventTrigger* inputSurface);
+    /// The world height of the danger line.
+    static float LineHeight();
+};
+
+}  // namespace vyr
