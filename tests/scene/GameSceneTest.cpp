@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/Controllers.h"
+#include "framework/Pool.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "scene/GameAutomation.h"
+#include "scene/GameSession.h"
+
+namespace vyr {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ResetEngine() {
+    Pool::ClearAll();
+    Controllers::ClearAll();
+    RoutineScheduler::Clear();
+    TweenManager::Clear();
+    Input::Reset();
+    EventSystem::Reset();
+    PhysicsLayers::Reset();
+    Screen::Reset();
+    Camera::SetMain(nullptr);
+    Application::Reset();
+}
+
+/// The game as `vyr --headless` starts it, on a fresh data folder.
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        ResetEngine();
+        dataDir =
+            fs::temp_directory_path() /
+            ("vyr-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dataDir);
+    }
+    void TearDown() override {
+        session.reset();
+        scene.reset();
+        ResetEngine();
+        fs::remove_all(dataDir);
+        Log::SetEcho(true);
+    }
+    bool Start(GamePaths overrides = {}) {
+        overrides.dataDir = dataDir;
+        scene = std::make_unique<Scene>();
+        session = GameSession::Start(*scene, GamePaths::Resolve(overrides), error);
+        if (session)
+            runner =
+                std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{1.0 / 60.0, 11});
+        return session != nullptr;
+    }
+    std::string Play(const std::string& text) {
+        ScriptRunner player(*scene, *runner);
+        GameAutomation::RegisterCommands(player);
+        std::string failure;
+        player.Run(Script::Parse(text), failure);
+        return failure;
+    }
+
+    fs::path dataDir;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<HeadlessRunner> runner;
+    std::string error;
+};
+
+TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
+    ASSERT_TRUE(Start()) << error;
+    std::string script;
+    const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
+    for (int i = 0; i < 40; ++i) script += "drop " + std::to_string(xs[i % 5]) + "\nwait 15\n";
+    const fs::path picture = dataDir / "shot.png";
+    script += "wait 1s\nscreenshot " + picture.string() + "\n";
+    ASSERT_EQ(Play(script), "");
+
+    const auto state = GameAutomation::State(*scene);
+    EXPECT_EQ(state["frontScreen"], "ScreenInGame");
+    EXPECT_GE(state["fruitsSpawned"].get<int>(), 40);
+    EXPECT_GT(state["merges"].get<int>(), 5);
+    EXPECT_GT(state["score"].get<int>(), 0);
+    EXPECT_EQ(state["bestScore"], state["score"]);
+    EXPECT_FALSE(state["fruits"].empty());
+    for (const auto& fruit : state["fruits"]) {
+        EXPECT_GE(fruit["type"].get<int>(), 1);
+        EXPECT_LT(std::abs(fruit["x"].get<float>()), 4.5f);
+    }
+    auto texture = Texture::Load(picture.string());
+    EXPECT_EQ(texture->Width(), Screen::DEFAULT_WIDTH);
+    EXPECT_EQ(texture->Height(), Screen::DEFAULT_HEIGHT);
+}
+
+TEST_F(GameSceneTest, TheSameSeedAndScriptGiveTheSameGame) {
+    auto playOnce = [this] {
+        EXPECT_TRUE(Start()) << error;
+        EXPECT_EQ(Play("drop -2\nwait 20\ndrop 2\nwait 20\ndrop 0\nwait 20\ndrop -1\nwait 60"), "");
+        auto state = GameAutomation::State(*scene);
+        session.reset();
+        scene.reset();
+        ResetEngine();
+        fs::remove_all(dataDir);
+        return state;
+    };
+    auto first = playOnce();
+    auto second = playOnce();
+    EXPECT_EQ(first.dump(), second.dump());
+}
+
+TEST_F(GameSceneTest, ABrokenConfigurationStopsTheStartNamingFileAndMember) {
+    const fs::path config = dataDir / "config";
+    fs::create_directories(config);
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(VYR_SOURCE_DIR) / "assets" / "config")) {
+        fs::copy_file(entry.path(), config / entry.path().filename());
+    }
+    std::ofstream(config / "combo_config.json") << "{\"listDataCombo\": 3}";
+    GamePaths paths;
+    paths.configDir = config;
+    EXPECT_FALSE(Start(paths));
+    EXPECT_NE(error.find("combo_config.json"), std::string::npos) << error;
+    EXPECT_EQ(scene->Roots().size(), 0u);
+}
+
+}  // namespace
+}  // namespace vyr
