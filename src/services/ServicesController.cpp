@@ -302,7 +302,7 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, EventParam) {
         EnsureBound();
         if (m_Ads) m_Ads->Load(bannerPos);
         SetActiveBanner(bannerPos, true);
-        // The ad preload loop starts here (its own issue).
+        StartAdsPreload();
     } else if (gameEvent == Service::ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }

@@ -15,6 +15,7 @@
 #include "persistence/IDataServices.h"
 #include "persistence/IJsonService.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 #include "platform/sdk/IInAppReview.h"
 #include "platform/sdk/LifetimeToken.h"
 #include "services/AdsEnum.h"
@@ -39,6 +40,8 @@
 namespace vyr {
 
 class AdjustAnalyticModule;
+class Canvas;
+class SceneObject;
 
 /// The services hub: the one scene component through which the game reaches its services.
 ///
@@ -200,9 +203,73 @@ public:
     /// Every sink, once, `Init()` and then `Init(config)`; the A/B tests join here.
     void InitAnalyticAndSetupAbTest();
 
-    // Ads.
+    // Ads. Every continuation runs on the main thread, never inside the call that asked for
+    // the ad unless stated ("at once"); the elapsed time of the pacing is real time.
+    /// A continuation of an ad request.
+    using AdsAction = std::function<void()>;
+    /// An interstitial is loaded.
+    bool IsCanShowFullAds();
+    /// The pacing rule alone: no interstitial yet this run, or at least `timeCondition` real
+    /// seconds since the last one (or the last rewarded ad that reset the cooldown); and one
+    /// is loaded.
+    bool IsCanShowFullAdsWithTime(float timeCondition);
+    /// `ShowFullAds(closeCallback, {}, {}, position)`.
+    void ShowFullAds(std::string_view position, AdsAction closeCallback);
+    /// Shows an interstitial now, without pacing. With no-ads (build or player) only
+    /// `closeCallback` runs, at once. Otherwise, after the ad: `canShowCallback` when it was
+    /// shown, `cantShowCallback` when it could not be, then `closeCallback` in both cases
+    /// (all empty ones skipped). `position` (may be empty) goes with "show_full_ad".
+    void ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback, AdsAction cantShowCallback,
+                     std::string_view position = {});
+    /// The paced request without a shown-callback (see the next form).
+    void ShowFullAdsWithTime(float timeCondition, std::string_view position,
+                             AdsAction closeCallback);
+    /// The paced interstitial: when it may show (not blocked on the first level, no no-ads)
+    /// and the pacing rule's time has passed, `ShowFullAds` and true; otherwise
+    /// `closeCallback` at once and false. `closeCallback` always runs exactly once.
+    bool ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
+                             AdsAction canShowCallback = {}, std::string_view position = {});
+    /// The rewarded flow. `closeCallback` means the reward is granted (only after a completed
+    /// view; at once in the development environment or with rewarded no-ads), `skipCallback`
+    /// that it is not (display failure, closed early, no fallback). Returns false when no
+    /// rewarded ad is ready: the toast "The ads is not ready" is shown and neither callback
+    /// will run; true means exactly one of the two callbacks will run. `isResetInterCD`
+    /// restarts the interstitial cooldown when the ad is shown (the game always passes true).
+    bool ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback, bool isResetInterCD);
+    /// A rewarded ad is loaded (development environment: `SetIsRewardLoaded`'s value).
+    bool IsRewardLoaded();
+    /// Development environment only: what `IsRewardLoaded` answers (the developer switch).
+    void SetIsRewardLoaded(bool isLoaded) { m_IsRewardLoaded = isLoaded; }
+    /// A rewarded request is waiting for its ad's outcome.
+    bool IsRewardInFlight() const { return m_RewardInFlight > 0; }
+    /// Logs the configuration and answers whether the build has no interstitial and rewarded
+    /// ads.
+    bool IsConfigNoAds();
+    /// The player's no-ads purchase: stored at once; the banner goes (or comes back).
+    void ActiveNoAds(bool isActive);
     /// With no-ads set, showing does nothing; otherwise shows or hides the banner.
     void SetActiveBanner(AdsEnum bannerType, bool isActive);
+    /// Restarts the interstitial cooldown now.
+    void ResetTimeShowFullAds();
+    /// `ServiceData.revTotalAd`, US dollars.
+    void SetRevAllAd(float value);
+    float GetRevAllAd();
+    /// The banner's height in units of `canvasScaler` (a root canvas): the ads service's
+    /// banner height in pixels plus the safe area's top, over the canvas's pixel scale, times
+    /// 1.2 on tall screens.
+    float GetBannerHeight(const Canvas& canvasScaler);
+    /// Builds the white banner backdrop (`whiteBannerTemplate`, under `whiteBannerParent`)
+    /// and sizes its `BannerAds` element; nothing without a template.
+    void ShowWhiteBanner();
+    /// The white banner backdrop, scene data; none until the scene sets it.
+    std::optional<Template> whiteBannerTemplate;
+    /// Where `ShowWhiteBanner` puts it: a root object of the scene when null.
+    WeakRef<SceneObject> whiteBannerParent;
+    /// The power of ten, from 10 up, reached by multiplying by 10 while number / it > 9
+    /// (at most nine times): 10 for 1 to 99, 100 for 100 to 999, ...
+    static int GetMilestone(int number);
+    /// Pushes the count milestones of one revenue bucket that `count` is a multiple of.
+    void PushEventMilestoneAd(RevAdType adType, int count);
 
     // Support.
     /// Launches the store's review flow when a ticket was obtained at start-up.
@@ -255,6 +322,19 @@ private:
     bool HasConsent() const;
     std::string DefaultTimeServerUrl() const;
     std::string BuildLogFileText();
+    void StartAdsPreload();
+    Routine PreloadAds();
+    void OnShowFullAdsResult(const AdsEventArgs& result, std::string_view position,
+                             const AdsAction& closeCallback, const AdsAction& canShowCallback,
+                             const AdsAction& cantShowCallback);
+    void OnShowRewardResult(const AdsEventArgs& result, bool isResetInterCD,
+                            const AdsAction& closeCallback, const AdsAction& skipCallback);
+    void ShowAdsNotReady();
+    void PushCountEvent(std::string_view shownEvent, std::string_view prefix, int divisor);
+    void AfterPushEvent(std::string_view eventName);
+    void ReportRevenueToFacebook();
+    bool IsFullAdsBlocked();
+    float RealTimeNow() const;
 
     ServicesSettings m_Settings;
     SdkClients m_Clients;
@@ -271,6 +351,9 @@ private:
     std::optional<ReviewInfo> m_PlayReviewInfo;
     std::optional<std::string> m_UserIDFA;
     bool m_IsRequestingIdfa = false;
+    bool m_IsRewardLoaded = false;
+    bool m_IsAdsPreloading = false;
+    int m_RewardInFlight = 0;
     std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
     std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::unique_ptr<IDataService> m_DataNormal;

@@ -31,8 +31,8 @@ void ServicesController::PushEvent(std::string_view eventName, std::string_view 
         param.Merge((*provider)());
     }
     for (auto& sink : m_ListAnalytics) sink->PushEvent(eventName, value, param);
-    // The ad follow-ups (count milestones, the Facebook revenue report) join here through
-    // `onPushEvent` (their own issue).
+    // The ad follow-ups: count milestones and the Facebook revenue report.
+    AfterPushEvent(eventName);
     if (onPushEvent) onPushEvent(eventName);
 }
 
