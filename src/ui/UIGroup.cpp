@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ICurrencyGroup.h"
+#include "ui/NavigateButton.h"
 #include "ui/ScreenInGame.h"
 #include "ui/ScreenTypeName.h"
 #include "ui/ScreenUI.h"
@@ -152,6 +153,13 @@ void UIGroup::UpdateCurrencyBar() {
 void UIGroup::UpdateHomeBarUI(bool show) {
     if (topCurrencyBar) topCurrencyBar->SetActive(show);
     if (bottomBar) bottomBar->Owner().SetActive(show);
+}
+
+NavigateButton* UIGroup::GetNavigateButton(const ScreenUI* screen) const {
+    for (NavigateButton* tab : navigateButtons) {
+        if (tab && screen && tab->screen.Get() == screen) return tab;
+    }
+    return nullptr;
 }
 
 Vec2 UIGroup::GetLocalAnchoredPos(const RectTransform& localRect, Vec3 worldPos) {

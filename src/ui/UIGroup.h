@@ -72,6 +72,8 @@ public:
     void UpdateCurrencyBar();
     /// The top currency bar and the bottom bar on or off together.
     void UpdateHomeBarUI(bool show);
+    /// The first tab of `navigateButtons` whose page is `screen`, or null.
+    NavigateButton* GetNavigateButton(const ScreenUI* screen) const;
     /// A world position in the local space of `localRect`, x and y only.
     static Vec2 GetLocalAnchoredPos(const RectTransform& localRect, Vec3 worldPos);
 
