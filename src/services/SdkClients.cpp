@@ -1,6 +1,8 @@
 #include "services/SdkClients.h"
 
 #include "persistence/PlayerPrefs.h"
+#include "platform/core/Random.h"
+#include "platform/sdk/DesktopAdNetwork.h"
 #include "platform/sdk/DesktopAdvertisingId.h"
 #include "platform/sdk/DesktopAnalyticsClient.h"
 #include "platform/sdk/DesktopAttributionClient.h"
@@ -57,6 +59,12 @@ void SdkClients::FillMissing(const std::filesystem::path& dataFolder,
     }
     if (!advertisingId) {
         advertisingId = std::make_unique<DesktopAdvertisingId>(PlayerPrefs::Store());
+    }
+    if (!ads) {
+        // A window run lets the player close the ads; headless runs take their outcomes from
+        // the settings or the script. Fill decisions follow the run's seed.
+        ads = std::make_unique<DesktopAdNetwork>(settings.adNetwork, openPrograms, sharedWriter(),
+                                                 Random::CurrentSeed());
     }
     if (!http) http = std::make_unique<HttpClient>();
     if (!browser && openPrograms) browser = ProcessLauncher::SpawnDetached;

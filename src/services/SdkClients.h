@@ -6,6 +6,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/IAdjustSdk.h"
 #include "platform/sdk/IAdvertisingId.h"
+#include "platform/sdk/IAppLovinSdk.h"
 #include "platform/sdk/IFacebookSdk.h"
 #include "platform/sdk/IFirebaseAnalytics.h"
 #include "platform/sdk/IFirebaseRemoteConfig.h"
@@ -32,6 +33,8 @@ struct SdkClients {
     std::unique_ptr<IInAppReview> review;
     std::unique_ptr<IMailComposer> mail;
     std::unique_ptr<IAdvertisingId> advertisingId;
+    /// The ad-mediation SDK (the desktop one: a simulated network showing visible ads).
+    std::unique_ptr<IAppLovinSdk> ads;
     /// The client of the hub's own requests (the tracking-permission report).
     std::unique_ptr<HttpClient> http;
     /// Opens an address in the browser; empty opens nothing (headless runs, tests).

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/AdsEnum.h"
 #include "services/AnalyticParams.h"
 #include "services/RevMilestone.h"
 #include "services/TimeCheckType.h"
@@ -68,6 +69,13 @@ public:
     const ParamProvider* FindEventParam(std::string_view eventName) const;
     /// The cent milestones of the configuration (or the defaults), thresholds set.
     void InitRevMilestone(const AdjustAnalyticEventConfig* config);
+
+    /// Books one impression's revenue (US dollars) under its kind (banner kinds, interstitial,
+    /// rewarded) and the total, then fires every cent milestone the total has reached (each at
+    /// most once, with all revenue since it last fired). Main thread only.
+    void OnAdRevenue(AdsEnum kind, float revenue);
+    /// The revenue since a cent milestone last fired: logs and returns `revTotalAd` - lastRev.
+    float RaiseRev(const RevMilestone& milestone, float lastRev) const;
 
     /// 1, 5, 10, 50 and 100 cents.
     static std::vector<RevMilestone> DefaultMilestones();

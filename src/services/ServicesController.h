@@ -174,11 +174,13 @@ public:
     void InitSDKAfterATT(bool isHaveIDFA);
     /// Both arguments are ignored. Development environment: the substitute ads service
     /// (loaded as configured) and "Service.INIT_AD_DONE" at once. Elsewhere the ad-mediation
-    /// module of the platform (with its own issue) and then the advertising id; until then the
-    /// substitute with nothing loaded stays.
+    /// module over the SDK client, given the player's stored consent; "Service.INIT_AD_DONE"
+    /// follows its start (queued while initialising); then the advertising id. Until its SDK
+    /// has started the module reports nothing loaded and fails every load and show.
     void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
     /// Applies the player's stored consent to the advertiser-tracking and data-sharing
-    /// switches of the started SDKs (off until consent is given). Call when consent changes.
+    /// switches of the started SDKs and to the ad client (off until consent is given). Call
+    /// when consent changes.
     void ApplyConsentSwitches();
 
     // Analytics.

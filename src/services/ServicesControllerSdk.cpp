@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
+#include "services/ApplovinModule.h"
 #include "services/ConsentMock.h"
 #include "services/ServicesController.h"
 #include "services/SetUpFacebookModule.h"
@@ -49,6 +50,7 @@ void ServicesController::ApplyConsentSwitches() {
     EnsureBound();
     const bool consent = HasConsent();
     if (m_IsAdjustStarted && m_AdjustAnalytic) m_AdjustAnalytic->SetDataSharing(consent);
+    if (auto* ads = dynamic_cast<ApplovinModule*>(m_Ads.get())) ads->SetAcceptConsent(consent);
     if (m_SetUpFacebook && m_SetUpFacebook->GetState() == SdkState::Initialized) {
         const bool allowed = m_IsHaveIDFAForSdk && consent;
         m_Clients.social->SetAdvertiserTrackingEnabled(allowed);
@@ -63,10 +65,30 @@ void ServicesController::InitAdsAfterGDPR(bool, bool) {
         EventController::RaiseEvent(EventList::Service::INIT_AD_DONE, EventParam(this));
         return;
     }
-    // The ad-mediation module joins here (its own issue): it replaces the substitute, raises
-    // "Service.INIT_AD_DONE" through RaiseInitEvent once its SDK reports success, reports
-    // banner clicks as "click_banner_ads" and is followed by RequestUserIdfa(). Until then the
-    // substitute answers (nothing loaded).
+    if (!m_Clients.ads) {
+        Log::Warning("No ad-mediation client: the substitute ads service stays");
+        return;
+    }
+    auto module = std::make_unique<ApplovinModule>(*m_Clients.ads, m_Clients.attribution.get());
+    module->onAdRevenueAction = [watcher = m_Lifetime.Watch(), this](AdsEnum kind, float rev) {
+        if (watcher.Alive()) m_ServiceData->OnAdRevenue(kind, rev);
+    };
+    // Consent comes from the player's stored answer; ApplyConsentSwitches follows changes.
+    module->Init(
+        config->ApplovinConfig, HasConsent(), true,
+        [watcher = m_Lifetime.Watch(), this](bool success) {
+            if (watcher.Alive() && success) RaiseInitEvent(EventList::Service::INIT_AD_DONE);
+        },
+        [watcher = m_Lifetime.Watch(), this](std::string_view name, float value,
+                                             AnalyticParams param) {
+            if (watcher.Alive()) PushEvent(name, value, std::move(param));
+        });
+    m_Ads = std::move(module);
+    Log::Info("Ads:ApplovinModule");
+    m_Ads->SetOnClick(AdsEnum::BANNER_BOTTOM, [watcher = m_Lifetime.Watch(), this] {
+        if (watcher.Alive()) PushEvent("click_banner_ads", 1.0f);
+    });
+    RequestUserIdfa();
 }
 
 }  // namespace vyr

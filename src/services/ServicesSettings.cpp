@@ -98,6 +98,11 @@ void ReadSection(SectionReader& reader, const Json& services, ServicesSettings& 
     const Json* applovin = reader.Object(services, "applovin", "services.applovin");
     ReadAds(reader, applovin, "android", s.applovin.android);
     ReadAds(reader, applovin, "ios", s.applovin.ios);
+    if (services.contains("adNetwork")) {
+        auto error = DesktopAdNetworkSettings::Read(services["adNetwork"], "services.adNetwork",
+                                                    s.adNetwork);
+        if (error) reader.Fail(error->member, error->problem);
+    }
     const Json* root = &services;
     reader.Text(root, "emailSupport", "services.emailSupport", s.emailSupport);
     reader.Text(root, "privacyPolicy", "services.privacyPolicy", s.privacyPolicy);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdk/DesktopAdNetworkSettings.h"
 #include "services/ServicesConfig.h"
 
 namespace vyr {
@@ -21,6 +22,7 @@ namespace vyr {
 ///     "facebook": {"appId", "clientToken", "failInit"},
 ///     "adjust": {"appTokenAndroid", "appTokenIos", "eventTokens": {"<event>": "<token>"}},
 ///     "applovin": {"android": {"appID", "interstitialID", "bannerID", "rewardID"}, "ios": {...}},
+///     "adNetwork": {...the desktop ad client, see DesktopAdNetworkSettings},
 ///     "emailSupport", "privacyPolicy", "analyticsEndpointHost", "timeServerHost",
 ///     "locationHost"
 ///   }
@@ -41,6 +43,8 @@ struct ServicesSettings {
     /// Event name -> attribution event token.
     std::map<std::string, std::string, std::less<>> adjustEventTokens;
     AdsConfig applovin;
+    /// The desktop ad client's simulated network (fill, latency, eCPM, countdowns).
+    DesktopAdNetworkSettings adNetwork;
     std::string emailSupport;
     std::string privacyPolicy;
     /// Host (with scheme, e.g. "https://analytics.example") of the tracking-permission report;
