@@ -11,6 +11,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/GameplayTemplates.h"
+#include "gameplay/screens/IPopupNewFruitPop.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/physics/Collider.h"
@@ -69,6 +70,10 @@ void Fruit::MergeFruit(Fruit& other) {
         }
         CheckCombo();
         if (fruit && fruit->rgb2D) fruit->rgb2D->AddImpulse({0.0f, MERGE_IMPULSE});
+        if (Pool::Has<IPopupNewFruitPop>()) {
+            if (IPopupNewFruitPop* popup = Pool::Get<IPopupNewFruitPop>())
+                popup->CheckAnnounceFruit(made);
+        }
     }
     CheckAddRewardHammer(made);
     const GameConfig* config = Config();

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
-#include "scene/ui/LossNoticeLayout.h"
+#include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
 #include "services/ServicesController.h"
 #include "ui/UIController.h"
@@ -64,7 +64,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     scene.Instantiate(InGameScreenTemplate(inGame), canvas);
-    scene.Instantiate(LossNoticeTemplate(), canvas);
+    BuildResultScreens(*canvas);
 
     root->SetActive(true);
 }

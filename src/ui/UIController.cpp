@@ -6,7 +6,6 @@
 #include "gameplay/GamePlayGroup.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/LossNotice.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 
@@ -41,15 +40,9 @@ void UIController::OnEventRaise(std::string_view gameEvent, EventParam) {
 
 void UIController::OnLevelLose() {
     UIGroup* ui = UIGroup::Find();
-    if (ScreenUI* popupContinue = ui->FindScreen("PopupContinue")) {
-        // A loss reported again while the offer is open is the same loss.
-        if (!popupContinue->Owner().ActiveInHierarchy()) ui->ShowScreen(popupContinue);
-        return;
-    }
-    // Until the result popups exist a plain notice stands in for them.
-    if (LossNotice* notice = UIGroup::GetScreen<LossNotice>()) {
-        if (!notice->Owner().ActiveInHierarchy()) ui->ShowScreen(notice);
-    }
+    ScreenUI* popupContinue = ui->FindScreen("PopupContinue");
+    // A loss reported again while the offer is open is the same loss.
+    if (popupContinue && !popupContinue->Owner().ActiveInHierarchy()) ui->ShowScreen(popupContinue);
 }
 
 void UIController::CheckShowRapidBoost() {

@@ -10,10 +10,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scene/art/ThemeArt.h"
 #include "scene/ui/InGameScreenLayout.h"
-#include "scene/ui/LossNoticeLayout.h"
+#include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
 #include "ui/BaseHelper.h"
-#include "ui/LossNotice.h"
+#include "ui/PopupContinue.h"
 #include "ui/ScreenInGame.h"
 
 namespace vyr::test {
@@ -73,9 +73,9 @@ protected:
             SceneObject* screenObject =
                 canvasRoot.GetScene().CreateObject("ScreenInGame", &canvasRoot);
             screen = BuildInGameScreen(*screenObject, {.developerButtons = true});
-            SceneObject* noticeObject =
-                canvasRoot.GetScene().CreateObject("LossNotice", &canvasRoot);
-            notice = BuildLossNotice(*noticeObject);
+            SceneObject* offerObject =
+                canvasRoot.GetScene().CreateObject("PopupContinue", &canvasRoot);
+            offer = BuildPopupContinue(*offerObject);
         });
         ui->ShowScreen(screen);
         screen->SetNewGame();
@@ -99,7 +99,7 @@ protected:
     PlayerSecret* player = nullptr;
     std::shared_ptr<const ThemeArt> art;
     ScreenInGame* screen = nullptr;
-    LossNotice* notice = nullptr;
+    PopupContinue* offer = nullptr;
 };
 
 bool Near(Color a, Color b, float tolerance = 0.12f) {
@@ -134,7 +134,7 @@ TEST_F(HudRenderTest, InGameHudFitsPortraitScreensAtBothSizes) {
     }
 }
 
-TEST_F(HudRenderTest, PickPromptAndLossNoticeReadOverTheField) {
+TEST_F(HudRenderTest, PickPromptAndContinueOfferReadOverTheField) {
     BuildHud();
     field->inScreenHelperChooseFruit = true;
     screen->SetSelectFruitHelperPanelActive(true);
@@ -145,12 +145,12 @@ TEST_F(HudRenderTest, PickPromptAndLossNoticeReadOverTheField) {
 
     screen->SetSelectFruitHelperPanelActive(false);
     screen->EnableScreenHelperSelectText(false, {});
-    ui->ShowScreen(notice);
+    ui->ShowScreen(offer);
     Seconds(0.4f);
     auto pixels = Paint(540, 960, "hud_loss_540x960.png");
     ASSERT_NE(pixels, nullptr);
-    // The notice's card is in front, in the middle of the screen.
-    EXPECT_TRUE(Near(pixels->PixelAt(270, 400), Color::Rgba8(0xFF, 0xF7, 0xE8), 0.15f));
+    // The offer's card is in front, in the middle of the screen.
+    EXPECT_TRUE(Near(pixels->PixelAt(100, 400), Color::Rgba8(0xFF, 0xF7, 0xE8), 0.15f));
 }
 
 }  // namespace vyr::test

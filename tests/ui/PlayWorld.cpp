@@ -29,9 +29,10 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/ui/InGameScreenLayout.h"
-#include "scene/ui/LossNoticeLayout.h"
+#include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
-#include "ui/LossNotice.h"
+#include "ui/PopupContinue.h"
+#include "ui/PopupLevelLose.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
 #include "ui/UIGroup.h"
@@ -149,7 +150,9 @@ PlayWorld::PlayWorld(Options options) {
     canvas = scene->CreateObject("Canvas", root);
     ui = BuildUiCanvas(*canvas);
     screen = BuildInGameScreen(*scene->CreateObject("ScreenInGame", canvas), {});
-    notice = BuildLossNotice(*scene->CreateObject("LossNotice", canvas));
+    BuildResultScreens(*canvas);
+    offer = canvas->GetComponentInChildren<PopupContinue>(true);
+    gameOver = canvas->GetComponentInChildren<PopupLevelLose>(true);
     if (options.extraScreens) options.extraScreens(*canvas);
 
     root->SetActive(true);

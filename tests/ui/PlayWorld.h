@@ -25,8 +25,9 @@ class Camera;
 class EventController;
 class Fruit;
 class GamePlayGroup;
-class LossNotice;
 class ObjectPooling;
+class PopupContinue;
+class PopupLevelLose;
 class SceneObject;
 class ScreenInGame;
 class UIController;
@@ -51,7 +52,7 @@ public:
 /// A headless game with the real interface on top: the configuration of assets/config, the
 /// event bus with `UIController` and an event log, a camera, a plain container with real
 /// physics, the play field, its pool and touch control, and the UI canvas with the in-game
-/// screen and the loss notice built by the scene's layouts. `extraScreens` adds screens under
+/// screen and the result screens built by the scene's layouts. `extraScreens` adds screens under
 /// the canvas (test popups named after screens this layer does not have yet).
 struct PlayWorld {
     struct Options {
@@ -79,7 +80,9 @@ struct PlayWorld {
     UserControl* control = nullptr;
     UIGroup* ui = nullptr;
     ScreenInGame* screen = nullptr;
-    LossNotice* notice = nullptr;
+    /// The continue offer and the game-over popup of the scene's layouts.
+    PopupContinue* offer = nullptr;
+    PopupLevelLose* gameOver = nullptr;
     SceneObject* canvas = nullptr;
 
     /// "GamePlay.NEW_GAME" on the bus (the screens) and the play field's new game (what the

@@ -12,13 +12,10 @@ namespace vyr::test {
 
 // Stand-ins named after the screens of later features, so the routing to them by name can be
 // seen; each only shows and hides.
-class PopupContinue : public BasePopup {};
-class PopupLevelLose : public BasePopup {};
 class PopupSettingInGame : public BasePopup {};
 class PopupSettingHome : public BasePopup {};
 class PopupHelperChange : public ScreenUI {};
 class PopupHelperBomb : public ScreenUI {};
-class ScreenLevelWin : public ScreenUI {};
 class PopupRapidBoost : public ScreenUI {};
 
 /// A screen of type T on a new, switched-off, stretched object under `parent`; a popup gets a

@@ -6,7 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/CommonButton.h"
-#include "ui/LossNotice.h"
+#include "ui/PopupContinue.h"
+#include "ui/PopupLevelLose.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
 #include "ui/UIGroup.h"
@@ -42,46 +43,18 @@ TEST(UIControllerTest, NewAndLoadedGamesShowTheScoreAndADailyChallengeItsGoal) {
 }
 
 TEST(UIControllerTest, LossOpensTheContinueOfferOnceAndGameOverTheLosePopup) {
-    PopupContinue* offer = nullptr;
-    PopupLevelLose* lose = nullptr;
-    PlayWorld world({.extraScreens = [&](SceneObject& canvas) {
-        offer = AddTestScreen<PopupContinue>(canvas, "PopupContinue");
-        lose = AddTestScreen<PopupLevelLose>(canvas, "PopupLevelLose");
-    }});
+    PlayWorld world;
     int offers = 0;
-    offer->onShow.Add([&offers] { ++offers; });
+    world.offer->onShow.Add([&offers] { ++offers; });
     Raise(GP::NEW_GAME);
     Raise(GP::LEVEL_LOSE);
-    EXPECT_EQ(world.field->GameState.Get(), offer);
+    EXPECT_EQ(world.field->GameState.Get(), world.offer);
     Raise(GP::LEVEL_LOSE);  // the same loss, reported again while the offer is open
     EXPECT_EQ(offers, 1);
-    EXPECT_FALSE(world.notice->IsShow());  // the stand-in notice stays out of the way
 
     Raise(GP::LEVEL_GAME_OVER);
-    EXPECT_TRUE(lose->IsShow());
-    EXPECT_EQ(world.field->GameState.Get(), lose);
-}
-
-TEST(UIControllerTest, WithoutResultPopupsALossShowsTheNoticeWhoseRestartEndsAndRestarts) {
-    PlayWorld world;
-    world.NewGame();
-    world.field->currentScore = 345;
-    Raise(GP::LEVEL_LOSE);
-    EXPECT_TRUE(world.notice->IsShow());
-    EXPECT_EQ(world.field->GameState.Get(), world.notice);
-    EXPECT_EQ(world.notice->scoreText->text, "345");
-    Raise(GP::LEVEL_LOSE);
-    world.RunSeconds(0.4f);
-
-    world.events->names.clear();
-    ASSERT_TRUE(world.notice->btnRestart->Click());
-    world.notice->btnRestart->Click();  // a second tap while it scales out starts nothing
-    EXPECT_EQ(world.events->names, (std::vector<std::string>{std::string(GP::LEVEL_GAME_OVER),
-                                                             std::string(GP::NEW_GAME)}));
-    EXPECT_EQ(world.field->GameState.Get(), world.screen);
-    world.RunSeconds(0.4f);
-    EXPECT_FALSE(world.notice->Owner().ActiveSelf());
-    EXPECT_EQ(world.field->GameState.Get(), world.screen);
+    EXPECT_TRUE(world.gameOver->IsShow());
+    EXPECT_EQ(world.field->GameState.Get(), world.gameOver);
 }
 
 TEST(UIControllerTest, WinShowsTheHelperPopupsOfLevelsTwoAndThreeElseTheWinScreen) {
@@ -97,7 +70,6 @@ TEST(UIControllerTest, WinShowsTheHelperPopupsOfLevelsTwoAndThreeElseTheWinScree
                              [](SceneObject& canvas) {
                                  AddTestScreen<PopupHelperChange>(canvas, "PopupHelperChange");
                                  AddTestScreen<PopupHelperBomb>(canvas, "PopupHelperBomb");
-                                 AddTestScreen<ScreenLevelWin>(canvas, "ScreenLevelWin");
                              }});
         Raise(GP::NEW_GAME);
         Raise(GP::LEVEL_WIN);

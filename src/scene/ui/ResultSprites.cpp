@@ -1,0 +1,95 @@
+#include "scene/ui/ResultSprites.h"
+
+#include "platform/ui/Image.h"
+#include "scene/ui/ResultArt.h"
+#include "scene/ui/ResultMetrics.h"
+#include "ui/art/HudPalette.h"
+#include "ui/art/PanelArt.h"
+
+namespace vyr {
+
+namespace {
+
+using namespace result_metrics;
+using namespace result_art;
+
+constexpr Color BUTTON_GREEN = Color::Rgba8(0x3C, 0xC1, 0x5A);
+constexpr Color BUTTON_GOLD = Color::Rgba8(0xFF, 0xA9, 0x2E);
+constexpr Color RING_TRACK_IN = Color::Rgba8(0xF1, 0xD9, 0xB5);
+constexpr Color RING_TRACK_OUT = Color::Rgba8(0xE2, 0xC0, 0x90);
+constexpr Color RING_FILL_IN = Color::Rgba8(0xFF, 0xC8, 0x3D);
+constexpr Color RING_FILL_OUT = Color::Rgba8(0xFF, 0x7A, 0x2E);
+
+Sprite Ui(std::shared_ptr<Texture> texture) {
+    return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
+}
+
+Sprite Card(Vec2 size) {
+    hud::PanelStyle style;
+    style.size = size;
+    style.radius = CARD_RADIUS;
+    style.top = hud::PANEL_FILL;
+    style.bottom = hud::PANEL_FILL_LOW;
+    style.edge = hud::PANEL_EDGE;
+    style.edgeWidth = 6.0f;
+    style.shadowBlur = 22.0f;
+    style.shadowDrop = 12.0f;
+    style.shadow = hud::PANEL_SHADOW;
+    style.gloss = 0.4f;
+    return Ui(hud::DrawPanel(style));
+}
+
+Sprite Title(const char* text) {
+    return Ui(DrawRibbonTitle(text, RIBBON));
+}
+
+Sprite Button(Vec2 size, Color body, const char* caption, bool video) {
+    return Ui(DrawCandyButton(size, body, caption, video));
+}
+
+ResultSprites Paint() {
+    ResultSprites s;
+    s.continueCard = Card(CONTINUE_CARD);
+    s.loseCard = Card(LOSE_CARD);
+    s.winCard = Card(WIN_CARD);
+    s.fruitCard = Card(FRUIT_CARD);
+    s.levelUpCard = Card(LEVEL_UP_CARD);
+    s.rewardCard = Card(REWARD_CARD);
+
+    s.titleContinue = Title("CONTINUE?");
+    s.titleGameOver = Title("GAME OVER");
+    s.titleWin = Title("YOU WIN!");
+    s.titleOutOfRoom = Title("OUT OF ROOM!");
+    s.titleNewFruit = Title("NEW FRUIT!");
+    s.titleLevelUp = Title("LEVEL UP!");
+    s.titleChallenge = Title("CHALLENGE DONE!");
+
+    s.continueButton = Button(WIDE_BUTTON, BUTTON_GREEN, "CONTINUE", true);
+    s.nextButton = Button(WIDE_BUTTON, BUTTON_GREEN, "NEXT", false);
+    s.okButton = Button(WIDE_BUTTON, BUTTON_GREEN, "GREAT!", false);
+    s.retryButton = Button(HALF_BUTTON, BUTTON_GOLD, "RETRY", false);
+    s.getButton = Button(WIDE_BUTTON, BUTTON_GREEN, "GET IT", true);
+    s.claimButton = Button(HALF_BUTTON, BUTTON_GOLD, "CLAIM", false);
+    s.claimDoubleButton = Button(HALF_BUTTON, BUTTON_GREEN, "x2", true);
+
+    s.ringTrack = Ui(DrawRing(RING_DIAMETER, RING_THICKNESS, RING_TRACK_IN, RING_TRACK_OUT));
+    s.ringFill = Ui(DrawRing(RING_DIAMETER, RING_THICKNESS, RING_FILL_IN, RING_FILL_OUT));
+    s.dial = Ui(DrawDial(DIAL_DIAMETER));
+
+    s.trophy = Ui(DrawTrophy(EMBLEM));
+    s.star = Ui(DrawStar(EMBLEM));
+    s.heart = Ui(DrawBrokenHeart(EMBLEM));
+    s.ticket = Ui(DrawTicket(REWARD_ICON));
+    s.hammer = Ui(DrawHammer(REWARD_ICON));
+    s.shard = Ui(DrawShard(REWARD_ICON));
+    return s;
+}
+
+}  // namespace
+
+const ResultSprites& ResultSprites::Get() {
+    static const ResultSprites sprites = Paint();
+    return sprites;
+}
+
+}  // namespace vyr

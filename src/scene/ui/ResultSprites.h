@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/render/Sprite.h"
+
+namespace vyr {
+
+/// The drawn pictures of the result screens (continue, game over, level won and lost, new
+/// fruit, level up, challenge reward), painted once per process on first use with the
+/// painters of `result_art` and shared by their layouts.
+struct ResultSprites {
+    Sprite continueCard;
+    Sprite loseCard;
+    Sprite winCard;
+    Sprite fruitCard;
+    Sprite levelUpCard;
+    Sprite rewardCard;
+
+    Sprite titleContinue;
+    Sprite titleGameOver;
+    Sprite titleWin;
+    Sprite titleOutOfRoom;
+    Sprite titleNewFruit;
+    Sprite titleLevelUp;
+    Sprite titleChallenge;
+
+    Sprite continueButton;
+    Sprite nextButton;
+    Sprite okButton;
+    Sprite retryButton;
+    Sprite getButton;
+    Sprite claimButton;
+    Sprite claimDoubleButton;
+
+    Sprite ringTrack;
+    Sprite ringFill;
+    Sprite dial;
+
+    Sprite trophy;
+    Sprite star;
+    Sprite heart;
+    Sprite ticket;
+    Sprite hammer;
+    Sprite shard;
+
+    static const ResultSprites& Get();
+};
+
+}  // namespace vyr
