@@ -38,6 +38,8 @@ public:
     void Awake() override;
     /// Shows the stored count (unless an effect is counting up).
     void OnEnable() override;
+    /// Shows the stored count once the player record is loaded.
+    void Start() override;
 
     /// The counter = the stored count of its currency, as plain decimal text.
     void UpdateCurrency() override;

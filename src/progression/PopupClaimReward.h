@@ -38,6 +38,10 @@ public:
     Sprite themeCakeSprite;
     Sprite themePlanetSprite;
     Sprite themeToySprite;
+    /// Pictures of hammer and shard rewards; a reward of a currency without its own picture
+    /// shows the ticket picture.
+    Sprite hammerSprite;
+    Sprite shardSprite;
     RewardItem* rewardItem = nullptr;
     Button* tapToClaimButton = nullptr;
     Label* tapToClaimText = nullptr;
@@ -55,8 +59,9 @@ public:
     /// By theme type: PLANET, CAKE, ANIMAL, TOY; any other logs "No valid theme reward found!"
     /// and keeps the previous content.
     void SetupReward(ThemeType themeType, int rewardAmount, bool isChestAnim);
-    /// The item shows the theme family's picture for a theme reward and the ticket picture for
-    /// any other type, with "x" + the amount when the amount is above 0.
+    /// The item shows the theme family's picture for a theme reward, the currency's picture
+    /// for a currency (the ticket picture when it has none), with "x" + the amount when the
+    /// amount is above 0.
     void SetupReward(RewardType rewardType, int rewardAmount, bool isChestAnim);
     /// `RewardType` by number; an unknown number logs "No valid theme reward found!".
     void SetupReward(int rewardType, int rewardAmount, bool isChestAnim) override;
@@ -83,6 +88,8 @@ private:
     void PlainReveal();
     void ChestReveal();
     void RunHideDoneActions();
+    const Sprite& SpriteOf(RewardType rewardType) const;
+    void KillRevealTweens();
 
     RoutineId m_ShowRoutine = 0;
     bool _isShowingRewardAnim = false;
@@ -92,6 +99,7 @@ private:
     Vec2 m_ItemRestPosition{};
     std::vector<std::function<void()>> m_HideDoneActions;
     int m_HideDoneListener = 0;
+    int m_ShowDoneListener = 0;
 };
 
 }  // namespace vyr

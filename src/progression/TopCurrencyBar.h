@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/EventInterfaces.h"
 #include "framework/_BaseBehaviour.h"
 #include "platform/core/Vec2.h"
 #include "platform/routine/Routine.h"
@@ -24,7 +25,7 @@ class ScreenUI;
 /// 0.5 s (game time) under the id "move" + the type name, ending its previous move. One claim
 /// animation runs at a time. Registered in `Pool` as `TopCurrencyBar` and `ITopCurrencyBar`.
 /// Main thread only.
-class TopCurrencyBar : public _BaseBehaviour, public ITopCurrencyBar {
+class TopCurrencyBar : public _BaseBehaviour, public ITopCurrencyBar, public IGroup {
 public:
     static constexpr float MOVE_TIME = 0.5f;
     /// Pause after a claim fly-in before the bar returns to the page's layout, seconds.
@@ -36,7 +37,9 @@ public:
     /// How far (canvas units) a hidden group moves away from where it is.
     Vec2 moveUpOffset{0.0f, 300.0f};
 
+    /// Registers the bar (also done when the bus locates the groups).
     void Awake() override;
+    void LocateGroup() override;
     void OnDestroy() override;
 
     /// The home layout for the home page, the collection layout for the collection page; any
@@ -75,6 +78,8 @@ public:
 
 private:
     void StopClaimAnimation();
+    /// The layout of a page, without touching the claim animation.
+    void ApplyLayout(const ScreenUI* screen);
     void MoveUp(CurrencyType type);
     Routine ClaimAnimation(WeakRef<ScreenUI> currentScreen, WeakRef<ScreenUI> targetScreen,
                            CurrencyType currencyType, int amount);
