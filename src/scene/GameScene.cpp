@@ -12,9 +12,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/PlayFieldLayout.h"
+#include "scene/ads/AdOverlayLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
+#include "services/AdsController.h"
 #include "services/ServicesController.h"
 #include "ui/UIController.h"
 
@@ -33,6 +35,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
+    AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<UIController>(*bus, "UIController");
@@ -65,6 +68,9 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     scene.Instantiate(InGameScreenTemplate(inGame), canvas);
     BuildResultScreens(*canvas);
+    root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
+    scene.Instantiate(ToastCanvasTemplate(), root);
+    scene.Instantiate(AdOverlayTemplate(), root);
 
     root->SetActive(true);
 }
