@@ -33,6 +33,7 @@ void NavigateButton::ResetShared() {
 }
 
 void NavigateButton::Awake() {
+    UpdateButtonContent();
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this] { OnShowScreen(); });

@@ -53,7 +53,8 @@ public:
     bool ButtonClicked() const { return m_ButtonClicked; }
     void SetButtonClicked(bool clicked) { m_ButtonClicked = clicked; }
 
-    /// Binds the button to the switch; a tab without a page is made not interactable.
+    /// Binds the button to the switch (a tab without a page is made not interactable) and
+    /// places the content for the banner.
     void Awake() override;
 
     /// The switch (the tab's click): unless the tab has no page or is selected already, every

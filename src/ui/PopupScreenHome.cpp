@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "config/GameConfig.h"
+#include "config/ThemeConfig.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
@@ -77,7 +80,25 @@ void PopupScreenHome::SetShow() {
     NavigateButton::CurrentScreen = this;
     if (UIGroup* ui = UIGroup::Find()) ui->UpdateCurrencyBar();
     UpdateHomeButtonsState();
+    UpdateFruitShowcase();
     SetAlbumDefaultPos();
+}
+
+void PopupScreenHome::UpdateFruitShowcase() {
+    const GameConfig* config = Pool::Has<GameConfig>() ? Config() : nullptr;
+    const PlayerSecret* player = PlayerData();
+    const auto theme =
+        config && player ? config->GetCurrentThemeConfig(player->themeSelected) : nullptr;
+    for (const ShowcaseFruit& slot : fruitShowcase) {
+        if (!slot.image) continue;
+        const bool shown = theme && slot.fruitIndex >= 0 &&
+                           std::size_t(slot.fruitIndex) < theme->themeDatas.size();
+        slot.image->Owner().SetActive(shown);
+        if (shown) {
+            slot.image->sprite = GameplayTemplates::Current().SpriteOf(
+                theme->themeDatas[std::size_t(slot.fruitIndex)].fruitIcon);
+        }
+    }
 }
 
 void PopupScreenHome::Hide() {

@@ -46,6 +46,13 @@ public:
     Button* btnContinueGame = nullptr;
     /// The best score of normal games.
     Label* bestScoreText = nullptr;
+    /// A fruit of the equipped theme shown on the page: entry `fruitIndex` (from 0) of the
+    /// theme's fruit list.
+    struct ShowcaseFruit {
+        Image* image = nullptr;
+        int fruitIndex = 0;
+    };
+    std::vector<ShowcaseFruit> fruitShowcase;
 
     /// Binds the buttons, takes the currency bar from `UIGroup` and builds the flights.
     void Awake() override;
@@ -74,6 +81,8 @@ public:
     /// is available and the "unavailable" picture otherwise; the album badge while an album
     /// reward is waiting; the continue button and the best score.
     void UpdateHomeButtonsState();
+    /// The showcase shows the equipped theme's fruits (a slot past the theme's list is hidden).
+    void UpdateFruitShowcase();
     /// The calendar is finished: the daily-reward button shrinks away (0.5 s) and the player's
     /// `dailyRewardCompleted` is set.
     void OnDailyRewardCompleted();
