@@ -9,14 +9,24 @@ namespace {
 
 using Service = EventList::Service;
 
-class HeadlessRunTest : public ServicesTest {};
+class HeadlessRunTest : public ServicesTest {
+protected:
+    /// The repository's set-up without the ad-mediation key: the ad client's loads, banner and
+    /// revenue (tested on their own) stay out of this run's records.
+    static std::function<void(ServicesController&)> WithoutAds() {
+        return WithRepositorySetup([](ServicesStartup& startup) {
+            startup.settings.applovin = {};
+            startup.config->ApplovinConfig = {};
+        });
+    }
+};
 
 /// A whole run as the game makes it: the bus binds and starts the hub, the SDK clients start
 /// in order and their notices come, the game pushes records, the application quits; the next
 /// run finds the service data and the counters where the first left them.
 TEST_F(HeadlessRunTest, AHeadlessRunStartsTheSdksRaisesTheirEventsAndKeepsItsDataAcrossARestart) {
     {
-        HubScene game(WithRepositorySetup());
+        HubScene game(WithoutAds());
         auto player = std::make_shared<PlayerSecret>();
         player->levelTracking = 3;
         Pool::Set(player);
@@ -65,7 +75,7 @@ TEST_F(HeadlessRunTest, AHeadlessRunStartsTheSdksRaisesTheirEventsAndKeepsItsDat
 
     Restart();
     now = now.AddDays(1);
-    HubScene game(WithRepositorySetup());
+    HubScene game(WithoutAds());
     game.Frames(3);
     EXPECT_EQ(game.hub->GetServiceData().revTotalAd, 0.5f);
     EXPECT_FALSE(game.hub->IsNewInstall());

@@ -39,11 +39,12 @@ TEST_F(HubStartTest, SdkNoticesBeforeTheStartPhaseAreQueuedAndRaisedOnceInArriva
                                         std::string(Service::FACEBOOK_LOADED)}));
     for (const SeenEvent& event : game.probe->seen) EXPECT_TRUE(event.fromHub) << event.name;
 
-    // Outside the development environment there is no ads SDK yet: no ads notice comes.
+    // Outside the development environment the ad client starts on its own clock: its notice
+    // comes once, after the start phase, raised at once.
     game.Frames(120);
     EXPECT_EQ(game.probe->Count(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 1);
-    EXPECT_EQ(game.probe->Count(Service::INIT_AD_DONE), 0);
+    EXPECT_EQ(game.probe->Count(Service::INIT_AD_DONE), 1);
 }
 
 TEST_F(HubStartTest, ANoticeAfterTheStartPhaseIsRaisedAtOnce) {
