@@ -13,12 +13,15 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
+#include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
 #include "services/AdsController.h"
 #include "services/ServicesController.h"
+#include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -66,8 +69,12 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     PlayFieldLayout::Build(*root, input);
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
-    scene.Instantiate(InGameScreenTemplate(inGame), canvas);
+    SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
+    // Home and its bottom bar cover the game; the menus open above everything else.
+    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(),
+                                  inGameScreen->GetComponent<ScreenInGame>());
     BuildResultScreens(*canvas);
+    HomeScreensLayout::BuildPopups(*canvas);
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);
     scene.Instantiate(AdOverlayTemplate(), root);
