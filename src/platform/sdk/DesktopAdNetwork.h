@@ -18,6 +18,7 @@
 namespace vyr {
 
 /// The ad-mediation SDK on a desktop: a simulated network with the notices of the real one.
+/// (Not final: tests wrap it to watch what the module subscribes.)
 ///
 /// - Start: completes `initLatencySeconds` of real time after `InitializeSdk` (never without
 ///   an SDK key).
@@ -42,7 +43,7 @@ namespace vyr {
 /// caused them. Each operation is also written as one JSON line to the record file when a
 /// writer is given ({"time","sink":"applovin","kind":"ad_load"|"ad_show"|"ad_revenue",
 /// "format",...}); the SDK key and unit ids are never written. Main thread only.
-class DesktopAdNetwork final : public IAppLovinSdk {
+class DesktopAdNetwork : public IAppLovinSdk {
 public:
     /// Which full-screen format a queued outcome is for; none: whichever comes next.
     enum class Format { Interstitial, Rewarded };
