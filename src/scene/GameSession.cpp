@@ -33,7 +33,7 @@ GamePaths GamePaths::Resolve(const GamePaths& overrides) {
 }
 
 std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& paths,
-                                                std::string& error) {
+                                                std::string& error, const SessionOptions& options) {
     error = PersistenceSetup::Open(paths.dataDir, paths.settingsFile);
     if (!error.empty()) return nullptr;
     GameConfigLoadResult loaded = LoadGameConfig(paths.configDir);
@@ -49,7 +49,7 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->m_Config = std::shared_ptr<GameConfig>(std::move(loaded.config));
-    session->m_Art = GameArt::Install(session->m_Config);
+    if (options.drawArt) session->m_Art = GameArt::Install(session->m_Config);
     GameScene::Build(scene, session->m_Config, services);
     session->m_PauseListener = Application::AddPauseListener([](bool paused) {
         if (EventController* bus = EventController::Instance()) bus->OnApplicationPause(paused);

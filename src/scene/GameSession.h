@@ -23,6 +23,14 @@ struct GamePaths {
     static GamePaths Resolve(const GamePaths& overrides = {});
 };
 
+/// How a session starts, besides where its files are.
+struct SessionOptions {
+    /// False skips drawing the themes' art: every fruit picture and effect sprite stays empty
+    /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
+    /// balance simulator. The rules are the same either way.
+    bool drawArt = true;
+};
+
 /// One run of the game in a scene: opens the stored data, loads and checks the configuration,
 /// draws the art, builds the game scene and relays the application's pause and quit to the
 /// event bus. Ending the session stops the relays; the scene stays with its owner.
@@ -32,7 +40,8 @@ public:
     /// the setting at fault, when the data or the configuration cannot be used; nothing is
     /// built then.
     static std::unique_ptr<GameSession> Start(Scene& scene, const GamePaths& paths,
-                                              std::string& error);
+                                              std::string& error,
+                                              const SessionOptions& options = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

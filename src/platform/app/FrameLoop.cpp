@@ -13,6 +13,19 @@
 
 namespace vyr {
 
+namespace {
+
+std::function<void(double)>& FrameObserver() {
+    static std::function<void(double)> observer;
+    return observer;
+}
+
+}  // namespace
+
+void FrameLoop::SetFrameObserver(std::function<void(double realElapsed)> observer) {
+    FrameObserver() = std::move(observer);
+}
+
 FrameLoop::FrameLoop(Scene& scene) : m_Scene(scene) {
     m_FocusListener = Application::AddFocusListener([this](bool focused) {
         // A finger or button held while focus goes never comes back up; release it cancelled.
@@ -29,6 +42,7 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::RunFrame(double realElapsed, const std::function<void()>& render) {
+    if (FrameObserver()) FrameObserver()(realElapsed);
     Time::BeginFrame(realElapsed);
     // Results posted by worker threads (HTTP, SDK callbacks) land before anything reads state.
     MainThreadDispatcher::Drain();

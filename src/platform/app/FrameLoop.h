@@ -23,6 +23,11 @@ public:
 
     Scene& GetScene() const { return m_Scene; }
 
+    /// Told at the start of every frame of any frame loop, before anything of the frame runs,
+    /// of the real seconds the frame took; for replay recorders (a window's frames vary). Empty
+    /// removes it; one observer at a time.
+    static void SetFrameObserver(std::function<void(double realElapsed)> observer);
+
 private:
     void RunFixedSteps();
 

@@ -65,6 +65,16 @@ State& S() {
     return state;
 }
 
+std::function<void(const FedInput&)>& FeedObserver() {
+    static std::function<void(const FedInput&)> observer;
+    return observer;
+}
+
+void Observe(FedInput::Kind kind, int64_t id = 0, bool isTouch = false, Vec2 position = {},
+             KeyCode key = KeyCode::None) {
+    if (FeedObserver()) FeedObserver()({kind, id, isTouch, position, key});
+}
+
 bool ValidButton(int64_t button) {
     return button >= 0 && button < Input::MOUSE_BUTTONS;
 }
@@ -387,16 +397,19 @@ std::span<const PointerEvent> Input::PointerEvents() {
 void Input::FeedPointerDown(int64_t pointerId, Vec2 position, bool isTouch) {
     if (!CheckPosition(position, "press") || !CheckPointer(pointerId, isTouch, "press")) return;
     S().queue.push_back({RawKind::PointerDown, pointerId, isTouch, position});
+    Observe(FedInput::Kind::PointerDown, pointerId, isTouch, position);
 }
 
 void Input::FeedPointerMove(int64_t pointerId, Vec2 position, bool isTouch) {
     if (!CheckPosition(position, "move")) return;
     S().queue.push_back({RawKind::PointerMove, pointerId, isTouch, position});
+    Observe(FedInput::Kind::PointerMove, pointerId, isTouch, position);
 }
 
 void Input::FeedPointerUp(int64_t pointerId, Vec2 position, bool isTouch) {
     if (!CheckPosition(position, "release") || !CheckPointer(pointerId, isTouch, "release")) return;
     S().queue.push_back({RawKind::PointerUp, pointerId, isTouch, position});
+    Observe(FedInput::Kind::PointerUp, pointerId, isTouch, position);
 }
 
 void Input::FeedKeyDown(KeyCode key) {
@@ -404,6 +417,7 @@ void Input::FeedKeyDown(KeyCode key) {
     RawEvent e{RawKind::KeyDown};
     e.key = key;
     S().queue.push_back(e);
+    Observe(FedInput::Kind::KeyDown, 0, false, {}, key);
 }
 
 void Input::FeedKeyUp(KeyCode key) {
@@ -411,10 +425,16 @@ void Input::FeedKeyUp(KeyCode key) {
     RawEvent e{RawKind::KeyUp};
     e.key = key;
     S().queue.push_back(e);
+    Observe(FedInput::Kind::KeyUp, 0, false, {}, key);
 }
 
 void Input::FeedReleaseAll() {
     S().queue.push_back({RawKind::ReleaseAll});
+    Observe(FedInput::Kind::ReleaseAll);
+}
+
+void Input::SetFeedObserver(std::function<void(const FedInput&)> observer) {
+    FeedObserver() = std::move(observer);
 }
 
 void Input::BeginFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,17 @@ namespace vyr {
 /// only), so code that polls the mouse works on a phone; they do not make extra pointer
 /// events. The runner must therefore not feed mouse events that its platform synthesises from
 /// touches.
+/// One raw event as it was fed, for recorders: feeding the same events before the same
+/// frames plays the input again.
+struct FedInput {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ReleaseAll };
+    Kind kind = Kind::PointerDown;
+    int64_t pointerId = 0;
+    bool isTouch = false;
+    Vec2 position{};
+    KeyCode key = KeyCode::None;
+};
+
 class Input {
 public:
     /// Mouse buttons accepted: 0 left, 1 right, 2 middle, 3 and 4 the side buttons.
@@ -85,6 +97,9 @@ public:
     static void FeedKeyUp(KeyCode key);
     /// Releases everything held (focus lost): buttons and fingers give cancelled releases.
     static void FeedReleaseAll();
+    /// Told of every fed event that was accepted (refused ones are not), in feeding order, as
+    /// it is fed; for replay recorders. Empty removes it; one observer at a time.
+    static void SetFeedObserver(std::function<void(const FedInput&)> observer);
 
     /// Frame loop only: turns the fed events into this frame's state, edges and pointer
     /// events. Called once per frame before input is read or routed.

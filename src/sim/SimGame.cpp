@@ -1,0 +1,283 @@
+#include "sim/SimGame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <typeinfo>
+
+#include "framework/Game.h"
+#include "framework/Pool.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/UserControl.h"
+#include "gameplay/screens/IPopupContinue.h"
+#include "gameplay/screens/IPopupLevelLose.h"
+#include "persistence/PlayerSecret.h"
+#include "platform/app/Application.h"
+#include "platform/app/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "scene/GameSession.h"
+#include "sim/BoardView.h"
+#include "sim/Bot.h"
+#include "sim/EngineReset.h"
+#include "ui/ScreenTypeName.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr double FRAME_TIME = 1.0 / 60.0;
+// The bot drops once the board has settled, or after this long with a fruit in hand.
+constexpr int MAX_THINK_FRAMES = 90;
+// A fruit moving less than this per frame (world units) looks still.
+constexpr float STILL_PER_FRAME = 0.02f;
+// A fruit that has not left the hand this long after the release is aimed again.
+constexpr int MAX_FALL_WAIT_FRAMES = 300;
+// A screen other than the game in front this long (a popup the bot cannot handle) ends the game.
+constexpr int MAX_OFF_FRONT_FRAMES = 60 * 60;
+// Press this far below the danger line: inside the container, away from the HUD.
+constexpr float PRESS_BELOW_LINE = 3.0f;
+// The physics world is copied this often (frames) when its figure is measured.
+constexpr int SNAPSHOT_FRAMES = 300;
+// World units of dropper movement per screen width of drag in the second touch scheme.
+constexpr float DRAG_UNITS_PER_SCREEN = 15.0f;
+// A popup still in front this long after a tap on its way out is tapped again (taps during its
+// entrance are ignored).
+constexpr int RETAP_FRAMES = 12;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// A popup's way out that costs nothing (no ad), found by the words players see on such
+/// buttons; null when it has none (an offer that ends by its countdown).
+Button* DeclineButton(const Component& popup) {
+    static const char* const WORDS[] = {"nothank", "no_thank", "decline", "skip",
+                                        "close",   "later",    "giveup"};
+    const auto buttons = popup.Owner().GetComponentsInChildren<Button>();
+    for (const char* word : WORDS) {
+        for (Button* button : buttons) {
+            if (button->IsInteractable() &&
+                Lower(button->Owner().Name()).find(word) != std::string::npos) {
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string FrontName(const GamePlayGroup& field) {
+    const Component* front = field.GameState.Get();
+    return front ? ScreenTypeName(typeid(*front)) : std::string();
+}
+
+}  // namespace
+
+std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& error) {
+    ResetEngine();
+    std::error_code ec;
+    std::filesystem::create_directories(setup.dataDir, ec);
+    if (ec) {
+        error = "cannot make the data folder '" + setup.dataDir.string() + "': " + ec.message();
+        return nullptr;
+    }
+    Application::SetPersistentDataPath(setup.dataDir);
+    Application::SetHeadless(true);
+
+    std::unique_ptr<SimGame> game(new SimGame());
+    game->m_Setup = setup;
+    game->m_Scene = std::make_unique<Scene>();
+    GamePaths paths;
+    paths.configDir = setup.configDir;
+    paths.settingsFile = setup.settingsFile;
+    paths.dataDir = setup.dataDir;
+    SessionOptions options;
+    options.drawArt = setup.drawArt;
+    game->m_Session = GameSession::Start(*game->m_Scene, GamePaths::Resolve(paths), error, options);
+    if (!game->m_Session) return nullptr;
+    game->m_Runner = std::make_unique<HeadlessRunner>(
+        *game->m_Scene, HeadlessRunner::Options{FRAME_TIME, setup.seed});
+    game->m_Field = game->m_Scene->FindObjectOfType<GamePlayGroup>();
+    game->m_Control = game->m_Scene->FindObjectOfType<UserControl>();
+    if (!game->m_Field || !game->m_Control) {
+        error = "the game scene has no play field or touch control";
+        return nullptr;
+    }
+    if (PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr) {
+        // A returning player: the first game's tutorial opening is not part of the balance.
+        if (!setup.newPlayer) player->wasShowTutorial = true;
+        game->m_HammersAtStart = player->hammer;
+    }
+    game->m_Result.seed = setup.seed;
+    return game;
+}
+
+SimGame::~SimGame() {
+    m_Runner.reset();
+    m_Session.reset();
+    m_Scene.reset();
+    ResetEngine();
+}
+
+GameResult SimGame::Play(Bot& bot) {
+    while (Step(bot)) {
+    }
+    return m_Result;
+}
+
+bool SimGame::Step(Bot& bot) {
+    if (m_Ended || CheckEnd()) return false;
+    if (m_Field->IsScreenInGameFront()) {
+        m_OffFrontFrames = 0;
+        m_InContinue = false;
+        Aim(bot);
+    } else if (++m_OffFrontFrames <= MAX_OFF_FRONT_FRAMES) {
+        OnPopup();
+    } else {
+        Log::Warning("vyr-sim: '" + FrontName(*m_Field) + "' stayed in front; the game ends here");
+        CheckEnd();
+        m_Result.end = GameEnd::Stuck;
+        return false;
+    }
+    RunFrame();
+    return true;
+}
+
+bool SimGame::CheckEnd() {
+    const bool over = m_Field->IsFront<IPopupLevelLose>();
+    const bool capped =
+        m_Result.drops >= m_Setup.maxDrops || Time::GameTime() >= m_Setup.maxGameSeconds;
+    if (!over && !capped && m_OffFrontFrames <= MAX_OFF_FRONT_FRAMES) return false;
+    m_Result.end = over ? GameEnd::GameOver : GameEnd::Capped;
+    m_Result.score = m_Field->currentScore;
+    m_Result.merges = m_Field->numberMerger;
+    m_Result.highestFruit = m_Field->maxLevelFruit;
+    m_Result.frames = Time::FrameCount();
+    m_Result.gameSeconds = Time::GameTime();
+    if (PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr) {
+        m_Result.hammers = player->hammer - m_HammersAtStart;
+    }
+    m_Ended = true;
+    return true;
+}
+
+void SimGame::Aim(Bot& bot) {
+    const Fruit* held = m_Field->currentFruit.Get();
+    switch (m_Phase) {
+        case Phase::Aim: {
+            if (!m_Control->CanDropFruit()) return;
+            if (!BoardIsCalm() && ++m_WaitFrames < MAX_THINK_FRAMES) return;
+            const BoardView view = BoardView::Observe(*m_Field, *m_Control);
+            const float x = std::clamp(bot.ChooseDrop(view), view.minDropX, view.maxDropX);
+            const Vec2 press = TouchPlayer::ScreenOf({x, view.dangerLine - PRESS_BELOW_LINE});
+            if (Pool::Get<vyr::Game>()->isControlV2) {
+                // Drags move the dropper; the release drops wherever the finger is.
+                const Vec2 from = TouchPlayer::ScreenOf(
+                    {m_Field->spawnObj.Get()->transform.Position().x, press.y});
+                const float dx = (x - m_Field->spawnObj.Get()->transform.Position().x) *
+                                 static_cast<float>(Screen::Width()) / DRAG_UNITS_PER_SCREEN;
+                m_Finger.Press(from);
+                m_AimScreen = {from.x + dx, from.y};
+                m_Finger.Move(m_AimScreen);
+            } else {
+                m_Finger.Press(press);
+                m_AimScreen = press;
+            }
+            m_HeldAtAim = held;
+            m_Phase = Phase::Release;
+            return;
+        }
+        case Phase::Release:
+            m_Finger.Release(m_AimScreen);
+            m_Phase = Phase::Falling;
+            m_WaitFrames = 0;
+            return;
+        case Phase::Falling:
+            if (held != m_HeldAtAim) {
+                ++m_Result.drops;
+                m_Phase = Phase::Aim;
+                m_WaitFrames = 0;
+            } else if (++m_WaitFrames > MAX_FALL_WAIT_FRAMES) {
+                m_Phase = Phase::Aim;
+                m_WaitFrames = 0;
+            }
+            return;
+    }
+}
+
+void SimGame::OnPopup() {
+    if (m_Finger.IsDown()) {
+        m_Finger.Release(m_Finger.Position());
+        return;
+    }
+    // Whatever was being aimed starts again once the game is back in front.
+    m_Phase = Phase::Aim;
+    m_WaitFrames = 0;
+    if (m_Field->IsFront<IPopupContinue>() && !m_InContinue) {
+        m_InContinue = true;
+        ++m_Result.continuesDeclined;
+    }
+    if (m_OffFrontFrames % RETAP_FRAMES != 1) return;
+    const Component* popup = m_Field->GameState.Get();
+    if (Button* way = popup ? DeclineButton(*popup) : nullptr) {
+        m_Finger.Press(TouchPlayer::ScreenOf(*way));
+    }
+}
+
+void SimGame::RunFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    m_Runner->RunFrames(1);
+    m_WallSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (m_Setup.measurePhysics && Time::FrameCount() - m_LastSnapshotFrame >= SNAPSHOT_FRAMES) {
+        TakeSnapshot();
+    }
+}
+
+bool SimGame::BoardIsCalm() {
+    bool calm = true;
+    std::vector<std::pair<const void*, Vec2>> now;
+    now.reserve(m_Field->allFruit.size());
+    for (const Fruit* fruit : m_Field->allFruit) {
+        const Vec2 p = fruit->Position().XY();
+        now.emplace_back(fruit, p);
+        auto it = std::find_if(m_LastPositions.begin(), m_LastPositions.end(),
+                               [fruit](const auto& entry) { return entry.first == fruit; });
+        if (it == m_LastPositions.end() || Vec2::Distance(it->second, p) > STILL_PER_FRAME) {
+            calm = false;
+        }
+    }
+    m_LastPositions = std::move(now);
+    return calm;
+}
+
+void SimGame::TakeSnapshot() {
+    if (!m_Snapshots.empty()) {
+        m_Snapshots.back().second = static_cast<int>(
+            (Time::FrameCount() - m_LastSnapshotFrame) * FRAME_TIME / Time::FIXED_STEP + 0.5);
+    }
+    m_LastSnapshotFrame = Time::FrameCount();
+    if (const PhysicsWorld* world = PhysicsWorld::Find(*m_Scene)) {
+        m_Snapshots.emplace_back(PhysicsSnapshot::Take(world->Box2D()), 0);
+    }
+}
+
+GameTiming SimGame::Timing() const {
+    GameTiming timing;
+    timing.wallSeconds = m_WallSeconds;
+    for (const auto& [snapshot, steps] : m_Snapshots) {
+        if (steps <= 0) continue;
+        timing.box2dWallSeconds += snapshot.StepBare(steps);
+        timing.box2dSimSeconds += steps * static_cast<double>(Time::FIXED_STEP);
+    }
+    return timing;
+}
+
+}  // namespace vyr
