@@ -14,6 +14,7 @@
 #include "services/tracking/ButtonEvents.h"
 #include "services/tracking/LevelEvents.h"
 #include "services/tracking/PositionEvents.h"
+#include "ui/NavigateButton.h"
 #include "ui/ScreenAds.h"
 #include "ui/UIGroup.h"
 
@@ -106,6 +107,8 @@ void PopupLevelLose::GoHome() {
         return;
     }
     home->Show();
+    // The home tab of the bottom bar is the selected one again.
+    if (NavigateButton* tab = ui->GetNavigateButton(home)) tab->OnShowScreen();
 }
 
 }  // namespace vyr

@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "services/ServicesController.h"
 #include "services/tracking/LevelEvents.h"
 #include "ui/ScreenAds.h"
@@ -74,11 +75,19 @@ void PopupNewFruitPop::ShowWithNameAndIcon(TypeFruit fruitMerge) {
     if (iconFruit && data) {
         iconFruit->sprite = GameplayTemplates::Current().SpriteOf(data->spriteFruit);
         iconFruit->SetNativeSize();
+        FitIcon();
     }
     if (nameFruitTMP) nameFruitTMP->SetText(name);
     Show();
     fruitMergeNowShow = fruitMerge;
     if (onemoreTMP) onemoreTMP->SetText("One more " + name);
+}
+
+void PopupNewFruitPop::FitIcon() {
+    auto* rect = iconFruit->Owner().GetComponent<RectTransform>();
+    if (!rect || iconMaxSize <= 0.0f) return;
+    const float side = std::max(rect->sizeDelta.x, rect->sizeDelta.y);
+    if (side > iconMaxSize) rect->sizeDelta = rect->sizeDelta * (iconMaxSize / side);
 }
 
 void PopupNewFruitPop::Show() {

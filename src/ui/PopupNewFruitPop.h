@@ -25,6 +25,9 @@ public:
     Label* nameFruitTMP = nullptr;
     Label* onemoreTMP = nullptr;
     Image* iconFruit = nullptr;
+    /// The largest side, canvas units, the fruit's picture may take; a larger picture is shown
+    /// smaller, keeping its shape. 0: always the native size.
+    float iconMaxSize = 0.0f;
     /// The fruit announced now.
     TypeFruit fruitMergeNowShow = TypeFruit::T0;
 
@@ -33,8 +36,8 @@ public:
     void LocateScreen() override;
     void OnDestroy() override;
 
-    /// The fruit's picture (native size) and name from the current theme, then `Show()`, and
-    /// "One more " + the name.
+    /// The fruit's picture (native size, within `iconMaxSize`) and name from the current theme,
+    /// then `Show()`, and "One more " + the name.
     void ShowWithNameAndIcon(TypeFruit fruitMerge);
     /// The plain screen's show.
     void Show() override;
@@ -49,6 +52,7 @@ public:
 private:
     void Announce(TypeFruit made);
     void CloseDeclined();
+    void FitIcon();
 
     /// An ad asked for by one of the buttons has not answered yet: the buttons wait.
     bool m_WaitingForAd = false;

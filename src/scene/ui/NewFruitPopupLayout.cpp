@@ -18,6 +18,7 @@ using namespace result_parts;
 using namespace result_metrics;
 
 constexpr float ICON_Y = 200.0f;
+constexpr float ICON_MAX = 300.0f;
 constexpr float NAME_Y = -58.0f;
 constexpr float NAME_FONT = 88.0f;
 constexpr float ONE_MORE_Y = -158.0f;
@@ -45,6 +46,7 @@ PopupNewFruitPop* BuildPopupNewFruitPop(SceneObject& root) {
     rays->raycastTarget = false;
     popup->iconFruit = Picture(*card, "IconFruit", {0.0f, ICON_Y}, Sprite{});
     popup->iconFruit->raycastTarget = false;
+    popup->iconMaxSize = ICON_MAX;
     popup->nameFruitTMP = Caption(*card, "FruitName", {0.0f, NAME_Y},
                                   {FRUIT_CARD.x - 60.0f, 110.0f}, "", NAME_FONT, hud::TEXT_DARK);
     popup->onemoreTMP = Caption(*card, "OneMore", {0.0f, ONE_MORE_Y}, {FRUIT_CARD.x - 60.0f, 64.0f},

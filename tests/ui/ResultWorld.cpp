@@ -1,0 +1,184 @@
+#include "ResultWorld.h"
+
+#include <fstream>
+
+#include "framework/BaseBehaviour.h"
+#include "framework/Controllers.h"
+#include "framework/Pool.h"
+#include "gameplay/GamePlayGroup.h"
+#include "platform/app/Application.h"
+#include "platform/app/FramePainter.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/sdk/DesktopAdNetwork.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "scene/GameAutomation.h"
+#include "services/ServicesController.h"
+#include "ui/PopupContinue.h"
+#include "ui/PopupLevelLose.h"
+#include "ui/PopupNewFruitPop.h"
+#include "ui/ScreenInGame.h"
+#include "ui/ScreenTypeName.h"
+#include "ui/UIGroup.h"
+
+namespace vyr::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ResetEngine() {
+    Pool::ClearAll();
+    Controllers::ClearAll();
+    BaseBehaviour::SingleClearFind();
+    RoutineScheduler::Clear();
+    TweenManager::Clear();
+    Input::Reset();
+    EventSystem::Reset();
+    PhysicsLayers::Reset();
+    Screen::Reset();
+    Camera::SetMain(nullptr);
+    Time::Reset();
+    Application::Reset();
+}
+
+fs::path FreshFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("vyr-results-") + info->test_suite_name() + "-" + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    fs::path folder = fs::temp_directory_path() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+template <class T>
+T* Registered() {
+    return Pool::Has<T>() ? Pool::Get<T>() : nullptr;
+}
+
+}  // namespace
+
+ResultWorld::ResultWorld(Options options) {
+    Log::SetEcho(false);
+    ResetEngine();
+    Application::SetHeadless(true);
+    Application::SetDevelopment(options.development);
+    dataDir = FreshFolder();
+    GamePaths paths;
+    paths.dataDir = dataDir / "data";
+    if (!options.adNetwork.empty()) {
+        nlohmann::json settings = nlohmann::json::parse(
+            std::ifstream(fs::path(VYR_SOURCE_DIR) / "assets/settings.dev.json"));
+        settings["services"]["adNetwork"].update(options.adNetwork);
+        paths.settingsFile = dataDir / "settings.json";
+        std::ofstream(paths.settingsFile) << settings.dump(2);
+    }
+    scene = std::make_unique<Scene>();
+    session = GameSession::Start(*scene, GamePaths::Resolve(paths), error);
+    if (session) {
+        runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{FRAME, 11});
+    }
+}
+
+ResultWorld::~ResultWorld() {
+    runner.reset();
+    session.reset();
+    scene.reset();
+    ResetEngine();
+    fs::remove_all(dataDir);
+    Log::SetEcho(true);
+}
+
+void ResultWorld::RunFrames(int frames) {
+    runner->RunFrames(frames);
+}
+
+void ResultWorld::RunSeconds(float seconds) {
+    RunFrames(int(seconds / FRAME + 0.5f));
+}
+
+bool ResultWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    const int limit = int(maxSeconds / FRAME + 0.5f);
+    for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
+    return done();
+}
+
+std::string ResultWorld::Play(const std::string& script) {
+    ScriptRunner player(*scene, *runner);
+    GameAutomation::RegisterCommands(player);
+    std::string failure;
+    player.Run(Script::Parse(script), failure);
+    return failure;
+}
+
+bool ResultWorld::PlayToLoss(int maxDrops) {
+    // A tower in the middle: sizes differ enough that the pile soon reaches the danger line.
+    for (int i = 0; i < maxDrops; ++i) {
+        if (Front() == "PopupContinue") return true;
+        DeclineAnnouncement();
+        if (!Play("drop 0\nwait 12").empty()) {
+            if (RunUntil([this] { return Front() == "PopupContinue"; }, 3.0f)) return true;
+        }
+    }
+    return RunUntil([this] { return Front() == "PopupContinue"; }, 3.0f);
+}
+
+void ResultWorld::DeclineAnnouncement() {
+    PopupNewFruitPop* popup = NewFruit();
+    if (!popup || !popup->IsShow() || !popup->nothanksButton) return;
+    popup->nothanksButton->Click();
+    RunUntil([this] { return Front() == "ScreenInGame"; }, 2.0f);
+}
+
+bool ResultWorld::Picture(const std::string& fileName, int width, int height) {
+    auto renderer = OffscreenRenderer::Create(width, height);
+    if (!renderer) return false;
+    PaintFrame(*scene, *renderer);
+    return renderer->SavePng((fs::current_path() / fileName).string());
+}
+
+std::string ResultWorld::Front() const {
+    GamePlayGroup* field = Field();
+    Component* front = field ? field->GameState.Get() : nullptr;
+    return front ? ScreenTypeName(typeid(*front)) : std::string();
+}
+
+GamePlayGroup* ResultWorld::Field() const {
+    return Registered<GamePlayGroup>();
+}
+UIGroup* ResultWorld::Ui() const {
+    return Registered<UIGroup>();
+}
+ScreenInGame* ResultWorld::InGame() const {
+    return Registered<ScreenInGame>();
+}
+PopupContinue* ResultWorld::Offer() const {
+    return Registered<PopupContinue>();
+}
+PopupLevelLose* ResultWorld::GameOver() const {
+    return Registered<PopupLevelLose>();
+}
+PopupNewFruitPop* ResultWorld::NewFruit() const {
+    return Registered<PopupNewFruitPop>();
+}
+ServicesController* ResultWorld::Hub() const {
+    return Controllers::Get<ServicesController>();
+}
+DesktopAdNetwork* ResultWorld::AdNetwork() const {
+    ServicesController* hub = Hub();
+    return hub ? dynamic_cast<DesktopAdNetwork*>(hub->Clients().ads.get()) : nullptr;
+}
+
+}  // namespace vyr::test
