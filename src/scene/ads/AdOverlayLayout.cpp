@@ -49,7 +49,7 @@ void BuildPanel(SceneObject& root, AdPresenter& presenter) {
                                       "Simulated ad", 40.0f, TEXT_SOFT, false);
     SceneObject* card = Node(*panel, "Creative", CENTER, {0.0f, 40.0f}, {820.0f, 820.0f});
     ColorImage(*card, CARD_COLOR);
-    TextNode(*card, "Text", CENTER, {}, {800.0f, 200.0f}, "YOUR AD HERE", 96.0f, TEXT_LIGHT);
+    TextNode(*card, "Text", CENTER, {}, {800.0f, 200.0f}, "YOUR AD HERE", 80.0f, TEXT_LIGHT);
     presenter.countdownLabel = TextNode(*panel, "Countdown", BOTTOM, {0.0f, 300.0f},
                                         {1000.0f, 100.0f}, "", 64.0f, TEXT_LIGHT);
     SceneObject* close =
@@ -77,8 +77,9 @@ void BuildBanner(SceneObject& root, AdPresenter& presenter) {
 AdPresenter* BuildAdOverlay(SceneObject& root) {
     MakeRootCanvas(root, AD_SORTING_ORDER);
     auto* presenter = root.AddComponent<AdPresenter>();
-    BuildPanel(root, *presenter);
+    // The banner first: a full-screen ad covers it.
     BuildBanner(root, *presenter);
+    BuildPanel(root, *presenter);
     return presenter;
 }
 
