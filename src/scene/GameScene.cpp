@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
+#include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -78,6 +79,8 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);
     scene.Instantiate(AdOverlayTemplate(), root);
+    // Last: the currency bar finds the pages it belongs above.
+    InstallProgressionUi(*canvas);
 
     root->SetActive(true);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vyr {
+
+class SceneObject;
+
+/// Puts the progression layer's interface into the UI canvas, once every screen is there:
+/// the top currency bar right after the last navigation page (above the pages, below every
+/// popup; after the in-game screen when there is no page yet), the reward popup above all
+/// other screens, and a compact hammer counter on the in-game screen for the hammers that
+/// large merges win (the bar is hidden behind the in-game screen). Wires the canvas group's
+/// `topCurrencyBar` and the in-game screen's `claimCurrencyGroup` (the bar's hammer counter
+/// when the in-game screen has no counter of its own).
+void InstallProgressionUi(SceneObject& canvas);
+
+}  // namespace vyr
