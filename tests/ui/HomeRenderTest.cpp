@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "UiFixture.h"
+#include "HomeFixture.h"
 #include "config/GameConfigLoader.h"
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
@@ -25,11 +25,10 @@ constexpr Color PANEL_CREAM = Color::Rgba8(0xFF, 0xF7, 0xE8);
 
 /// The home page, its bottom bar and the menus as the game scene builds them, with the real
 /// configuration and the drawn fruits of the current theme, painted offscreen.
-class HomeRenderTest : public UiTest {
+class HomeRenderTest : public HomeUiTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        NavigateButton::ResetShared();
+        HomeUiTest::SetUp();
         auto loaded = LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets/config");
         ASSERT_TRUE(loaded) << loaded.error;
         config = std::shared_ptr<GameConfig>(std::move(loaded.config));
@@ -46,8 +45,7 @@ protected:
         SceneObject* cameraObject = scene->CreateObject("Main Camera");
         cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
         cameraObject->AddComponent<Camera>()->backgroundColor = Color::Rgba8(0xF4, 0xD7, 0xA6);
-        Build([&](SceneObject& canvasRoot) {
-            BuildUiCanvas(canvasRoot);
+        BuildGameCanvas([&](SceneObject& canvasRoot) {
             SceneObject* inGameObject =
                 canvasRoot.GetScene().CreateObject("ScreenInGame", &canvasRoot);
             inGame = BuildInGameScreen(*inGameObject, {.developerButtons = false});
