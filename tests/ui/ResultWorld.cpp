@@ -5,6 +5,7 @@
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
+#include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/GameAutomation.h"
+#include "scene/ads/AdCommands.h"
 #include "services/ServicesController.h"
 #include "ui/PopupContinue.h"
 #include "ui/PopupLevelLose.h"
@@ -118,21 +120,29 @@ bool ResultWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) 
 std::string ResultWorld::Play(const std::string& script) {
     ScriptRunner player(*scene, *runner);
     GameAutomation::RegisterCommands(player);
+    RegisterAdCommands(player);
     std::string failure;
     player.Run(Script::Parse(script), failure);
     return failure;
 }
 
 bool ResultWorld::PlayToLoss(int maxDrops) {
+    auto lost = [this] { return Front() == "PopupContinue"; };
     // A tower in the middle: sizes differ enough that the pile soon reaches the danger line.
     for (int i = 0; i < maxDrops; ++i) {
-        if (Front() == "PopupContinue") return true;
         DeclineAnnouncement();
-        if (!Play("drop 0\nwait 12").empty()) {
-            if (RunUntil([this] { return Front() == "PopupContinue"; }, 3.0f)) return true;
-        }
+        // Frame by frame, so the offer is caught the moment it opens.
+        RunUntil(
+            [&] {
+                Fruit* held = Field()->currentFruit.Get();
+                return lost() || (held && held->canDrop && Front() == "ScreenInGame");
+            },
+            3.0f);
+        if (lost()) return true;
+        Play("drop 0");
+        if (RunUntil(lost, 0.2f)) return true;
     }
-    return RunUntil([this] { return Front() == "PopupContinue"; }, 3.0f);
+    return RunUntil(lost, 3.0f);
 }
 
 void ResultWorld::DeclineAnnouncement() {
