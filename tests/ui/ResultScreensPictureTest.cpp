@@ -10,6 +10,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "progression/PopupLevelWin.h"
 #include "ui/PopupContinue.h"
 #include "ui/PopupLevelLose.h"
 #include "ui/PopupLevelUp.h"
@@ -74,6 +75,12 @@ TEST(ResultScreensPictureTest, EveryResultScreenShowsItsCardOverTheDimmedGame) {
              world.NewFruit()->ShowWithNameAndIcon(TypeFruit::T11);
              return static_cast<ScreenUI*>(world.NewFruit());
          }},
+        {"results_challenge_reward.png",
+         [&] {
+             auto* reward = UIGroup::GetScreen<PopupLevelWin>();
+             reward->SetupReward(CurrencyType::Hammer, 3);
+             return static_cast<ScreenUI*>(reward);
+         }},
         {"results_level_up.png", [&] { return UIGroup::GetScreen<PopupLevelUp>(); }},
         {"results_level_win.png", [&] { return UIGroup::GetScreen<ScreenLevelWin>(); }},
         {"results_level_lose.png", [&] { return UIGroup::GetScreen<ScreenLevelLose>(); }},
@@ -91,7 +98,8 @@ TEST(ResultScreensPictureTest, EveryResultScreenShowsItsCardOverTheDimmedGame) {
         EXPECT_LT(field.r + field.g + field.b, 0.7f * (plain.r + plain.g + plain.b));
         if (screen != static_cast<ScreenUI*>(world.GameOver()) &&
             screen != static_cast<ScreenUI*>(world.Offer())) {
-            ui->HideScreen(screen, false);
+            screen->Hide();
+            world.RunSeconds(0.5f);
         }
     }
 }

@@ -13,7 +13,9 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/sdk/DesktopAdNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progression/PopupLevelWin.h"
 #include "ui/PopupLevelUp.h"
 #include "ui/PopupNewFruitPop.h"
 #include "ui/ScreenLevelWin.h"
@@ -124,6 +126,36 @@ TEST(ResultScreensTest, LevelUpShowsTheNextLevelAndClosesAfterItsAdStep) {
     ASSERT_TRUE(levelUp->closeButton->Click());
     ASSERT_TRUE(s.world.RunUntil([&] { return !levelUp->IsShow(); }, 3.0f));
     ASSERT_TRUE(s.world.RunUntil([&] { return s.world.Front() == "ScreenInGame"; }, 1.0f));
+}
+
+TEST(ResultScreensTest, ChallengeRewardOfThreeHammersCreditsThreeOrSixOnceOnly) {
+    struct Case {
+        const char* name;
+        bool doubled;
+        int credited;
+    };
+    for (const Case& c : {Case{"plain", false, 3}, Case{"doubled", true, 6}}) {
+        SCOPED_TRACE(c.name);
+        Settled s;
+        s.world.AdNetwork()->QueueOutcome(AdOutcome::Complete, DesktopAdNetwork::Format::Rewarded);
+        auto* popup = UIGroup::GetScreen<PopupLevelWin>();
+        ASSERT_NE(popup, nullptr);
+        const int before = s.player->hammer;
+        popup->SetupReward(CurrencyType::Hammer, 3);
+        popup->Show();
+        EXPECT_EQ(popup->rewardAmountText->text, "x3");
+        EXPECT_EQ(popup->rewardIcon->sprite.texture, popup->rewardHammerSprite.texture);
+        s.world.RunSeconds(0.5f);
+        ASSERT_TRUE((c.doubled ? popup->claimx2Button : popup->claimButton)->Click());
+        ASSERT_TRUE(s.world.RunUntil([&] { return popup->RewardCollected(); }, 3.0f));
+        EXPECT_EQ(s.player->hammer, before + c.credited);
+        // Both buttons are spent once the reward is claimed.
+        popup->claimButton->Click();
+        popup->claimx2Button->Click();
+        s.world.RunSeconds(2.0f);
+        EXPECT_EQ(s.player->hammer, before + c.credited);
+        EXPECT_FALSE(popup->IsShow());
+    }
 }
 
 }  // namespace vyr::test

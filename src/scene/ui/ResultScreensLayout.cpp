@@ -2,6 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "progression/PopupLevelWin.h"
 #include "ui/PopupContinue.h"
 #include "ui/PopupLevelLose.h"
 #include "ui/PopupLevelUp.h"
@@ -29,6 +30,7 @@ void BuildResultScreens(SceneObject& canvas) {
     ScreenLevelLose* lose = BuildUnder(canvas, "ScreenLevelLose", BuildScreenLevelLose);
     BuildUnder(canvas, "PopupContinue", BuildPopupContinue);
     BuildUnder(canvas, "PopupLevelLose", BuildPopupLevelLose);
+    BuildUnder(canvas, "PopupLevelWin", BuildPopupLevelWin);
     // A new game closes the plain result screens left over from the last one. The popups
     // close themselves: each decides what follows its own hide.
     for (ScreenInGame* inGame : canvas.GetComponentsInChildren<ScreenInGame>(true)) {

@@ -7,6 +7,7 @@ namespace vyr {
 class PopupContinue;
 class PopupLevelLose;
 class PopupLevelUp;
+class PopupLevelWin;
 class PopupNewFruitPop;
 class SceneObject;
 class ScreenLevelLose;
@@ -25,6 +26,9 @@ ScreenLevelWin* BuildScreenLevelWin(SceneObject& root);
 ScreenLevelLose* BuildScreenLevelLose(SceneObject& root);
 PopupNewFruitPop* BuildPopupNewFruitPop(SceneObject& root);
 PopupLevelUp* BuildPopupLevelUp(SceneObject& root);
+/// The daily challenge's reward (the currency in a burst of light, "x" + the amount, "CLAIM"
+/// and "x2" with a video badge).
+PopupLevelWin* BuildPopupLevelWin(SceneObject& root);
 
 /// Every result screen above under `canvas`, after the screens already there (so they draw
 /// over the in-game screen), and the in-game screen told to close the plain ones at once when

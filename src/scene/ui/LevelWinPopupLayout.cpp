@@ -1,0 +1,59 @@
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/PopupLevelWin.h"
+#include "scene/ui/HudSprites.h"
+#include "scene/ui/ResultLayoutParts.h"
+#include "scene/ui/ResultMetrics.h"
+#include "scene/ui/ResultScreensLayout.h"
+#include "scene/ui/ResultSprites.h"
+#include "ui/art/HudPalette.h"
+
+namespace vyr {
+
+namespace {
+
+using namespace result_parts;
+using namespace result_metrics;
+
+constexpr float ICON_Y = 150.0f;
+constexpr float AMOUNT_Y = -60.0f;
+constexpr float AMOUNT_FONT = 96.0f;
+constexpr float CAPTION_Y = -150.0f;
+constexpr float CAPTION_FONT = 40.0f;
+constexpr float BUTTONS_Y = -300.0f;
+constexpr float BUTTONS_X = 200.0f;
+constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
+
+}  // namespace
+
+PopupLevelWin* BuildPopupLevelWin(SceneObject& root) {
+    const ResultSprites& art = ResultSprites::Get();
+    StretchRoot(root);
+    auto* popup = root.AddComponent<PopupLevelWin>();
+    popup->rewardTicketSprite = art.ticket;
+    popup->rewardHammerSprite = art.hammer;
+    popup->rewardShardSprite = art.shard;
+    popup->blackPanel = Backdrop(root);
+    SceneObject* card = Card(root, art.rewardCard);
+    popup->mainPanel = card;
+    Ribbon(*card, art.titleChallenge, REWARD_CARD.y);
+    Image* rays = Picture(*card, "Rays", {0.0f, ICON_Y}, HudSprites::Get().lightRays);
+    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS * 0.7f, RAYS * 0.7f};
+    rays->color = RAYS_TINT;
+    rays->raycastTarget = false;
+    popup->rewardIcon = Picture(*card, "RewardIcon", {0.0f, ICON_Y}, art.ticket);
+    popup->rewardIcon->raycastTarget = false;
+    popup->rewardAmountText = Caption(*card, "Amount", {0.0f, AMOUNT_Y}, {REWARD_CARD.x, 120.0f},
+                                      "x0", AMOUNT_FONT, hud::TEXT_DARK);
+    Caption(*card, "Caption", {0.0f, CAPTION_Y}, {REWARD_CARD.x - 80.0f, 64.0f},
+            "Double it with a video!", CAPTION_FONT, hud::TEXT_SOFT);
+    popup->claimButton = PictureButton(*card, "BtnClaim", {-BUTTONS_X, BUTTONS_Y}, art.claimButton);
+    popup->claimx2Button =
+        PictureButton(*card, "BtnClaimX2", {BUTTONS_X, BUTTONS_Y}, art.claimDoubleButton);
+    root.SetActive(false);
+    return popup;
+}
+
+}  // namespace vyr
