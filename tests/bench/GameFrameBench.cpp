@@ -130,6 +130,10 @@ void BM_OffscreenFrameWithHud(benchmark::State& state) {
     auto renderer = OffscreenRenderer::Create(540, 960);
     for (auto _ : state) PaintFrame(game.scene, *renderer);
     state.counters["fruits"] = static_cast<double>(game.Fruits());
+    // Of the last frame: a steady frame uploads nothing.
+    state.counters["draws"] = renderer->Stats().drawCalls;
+    state.counters["uploads"] = renderer->Stats().uploads;
+    state.counters["reused"] = renderer->Stats().reused;
 }
 BENCHMARK(BM_OffscreenFrameWithHud)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/QuadCache.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 
@@ -43,6 +44,53 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 bool UsablePoint(Vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < MAX_COORDINATE &&
            std::fabs(p.y) < MAX_COORDINATE;
+}
+
+// A clip rectangle in whole pixels: a pixel belongs to the clip when its centre is inside.
+SDL_Rect WholePixels(const Rect& c) {
+    const int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
+    const int x1 = int(std::lround(c.XMax())), y1 = int(std::lround(c.YMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Corners top-left, top-right, bottom-right, bottom-left on an upright rectangle of some size.
+bool IsUprightRect(const Quad& q) {
+    const Vec2* c = q.corners;
+    return c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x &&
+           c[0].x < c[1].x && c[0].y < c[3].y;
+}
+
+// Every edge parallel to an axis, in any turn or mirror: SDL's software renderer draws these
+// as copies, flipped or turned, rather than as triangles.
+bool IsAxisAligned(const Quad& q) {
+    const Vec2* c = q.corners;
+    return (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) ||
+           (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y);
+}
+
+// Four corners drawn as triangles (0, 1, 2) and (0, 2, 3) in one colour over the whole
+// texture, corners in `Quad` order: what `DrawTexture` would have made of `quad`.
+bool IsWholeTextureQuad(std::span<const Vertex> v, std::span<const int> indices, Quad& quad) {
+    static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
+    static constexpr Vec2 WHOLE_UV[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (v.size() != 4 || indices.size() != 6 ||
+        !std::equal(indices.begin(), indices.end(), QUAD_INDICES)) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].uv != WHOLE_UV[i] || v[i].color != v[0].color) return false;
+        quad.corners[i] = v[i].position;
+    }
+    return true;
+}
+
+bool IsWholePixel(Vec2 p) {
+    return p.x == std::floor(p.x) && p.y == std::floor(p.y);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -85,6 +133,14 @@ std::vector<std::uint32_t> DevicePixels(const Texture& texture) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    SDL_RendererInfo info;
+    if (m_Renderer && SDL_GetRendererInfo(m_Renderer, &info) == 0) {
+        m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The pictures are drawn into target textures.
+        if (m_Software && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+            m_QuadCache = std::make_unique<QuadCache>(m_Renderer);
+        }
+    }
     RefreshOutputSize();
     if (m_DrivesScreen) Screen::SetSize(m_OutputWidth, m_OutputHeight);
 }
@@ -94,6 +150,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::ReleaseDevice() {
+    m_QuadCache.reset();
     for (auto& [id, cached] : m_Cache) {
         if (cached.handle) SDL_DestroyTexture(cached.handle);
     }
@@ -104,6 +161,15 @@ void Renderer::ReleaseDevice() {
 
 Vec2 Renderer::OutputSize() const {
     return {float(m_OutputWidth), float(m_OutputHeight)};
+}
+
+void Renderer::SetFastPathsEnabled(bool enabled) {
+    m_FastPaths = enabled;
+    if (!enabled && m_QuadCache) m_QuadCache->Clear();
+}
+
+std::size_t Renderer::CachedPictureCount() const {
+    return m_QuadCache ? m_QuadCache->PictureCount() : 0;
 }
 
 void Renderer::SetDrivesScreen(bool drives) {
@@ -125,6 +191,12 @@ void Renderer::BeginFrame(Color clearColor) {
         Screen::SetSize(m_OutputWidth, m_OutputHeight);
     }
     m_Stats = {};
+    // Room for a few outputs' worth of pictures: a backdrop larger than the output, a pile of
+    // sprites and the HUD panels.
+    if (m_QuadCache) {
+        m_QuadCache->SetBudget(
+            std::max<std::int64_t>(std::int64_t(4) * m_OutputWidth * m_OutputHeight, 1 << 20));
+    }
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     const SDL_Color c = ToSdl(clearColor);
@@ -179,6 +251,7 @@ void Renderer::EndFrame() {
     }
     Present();
     SweepCache();
+    if (m_QuadCache) m_QuadCache->EndFrame();
 }
 
 std::shared_ptr<Texture> Renderer::ReadPixels() {
@@ -204,14 +277,24 @@ bool Renderer::SavePng(const std::string& path) {
 void Renderer::DrawTexture(const Texture& texture, const Rect& source, const Quad& destination,
                            Color tint, BlendMode blend) {
     const Color colors[4] = {tint, tint, tint, tint};
-    DrawTexture(texture, source, destination, colors, blend);
+    DrawTexturedQuad(texture, source, destination, colors, blend);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& source, const Quad& destination,
                            const Color (&cornerColors)[4], BlendMode blend) {
+    DrawTexturedQuad(texture, source, destination, cornerColors, blend);
+}
+
+void Renderer::DrawTexturedQuad(const Texture& texture, const Rect& source, const Quad& destination,
+                                const Color (&cornerColors)[4], BlendMode blend) {
     if (texture.IsEmpty() || source.w <= 0.0f || source.h <= 0.0f) return;
     SDL_Texture* handle = Upload(texture);
     if (handle == nullptr) return;
+    const bool uniform = cornerColors[0] == cornerColors[1] && cornerColors[0] == cornerColors[2] &&
+                         cornerColors[0] == cornerColors[3];
+    if (uniform && DrawSteadyQuad(handle, texture, source, destination, cornerColors[0], blend)) {
+        return;
+    }
     const float tw = float(texture.Width()), th = float(texture.Height());
     const float u0 = source.x / tw, u1 = source.XMax() / tw;
     const float v0 = source.y / th, v1 = source.YMax() / th;
@@ -221,6 +304,65 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& source, const Qua
                                 {destination.corners[3], cornerColors[3], {u0, v1}}};
     static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
     Submit(handle, vertices, QUAD_INDICES, blend);
+}
+
+bool Renderer::DrawSteadyQuad(SDL_Texture* handle, const Texture& texture, const Rect& source,
+                              const Quad& quad, Color tint, BlendMode blend) {
+    if (!m_QuadCache || !m_FastPaths || ClipIsEmpty()) return false;
+    const Vec2* c = quad.corners;
+    for (int i = 0; i < 4; ++i) {
+        if (!UsablePoint(c[i])) return false;
+    }
+    QuadShape shape;
+    shape.texture = texture.Id();
+    shape.version = texture.Version();
+    int x = 0, y = 0;
+    if (IsUprightRect(quad)) {
+        // A stretched copy; its picture is exact only for a whole texture sampled linearly
+        // (a nearest-sampled stretch blends with different rounding).
+        if (!(source == texture.Bounds()) || texture.Filter() != TextureFilter::Linear)
+            return false;
+        // Whole pixels, truncated as the software renderer truncates a copy's rectangle.
+        const SDL_Rect to{int(c[0].x), int(c[0].y), int(c[2].x - c[0].x), int(c[2].y - c[0].y)};
+        if (to.w <= 0 || to.h <= 0) return false;
+        if (to.w == texture.Width() && to.h == texture.Height()) return false;  // a plain blit
+        // Within the output SDL stretches only the part a clip leaves, which differs from a
+        // part of the whole stretch; past the output's edge it stretches the whole first.
+        const bool inside =
+            to.x >= 0 && to.y >= 0 && to.x + to.w <= m_OutputWidth && to.y + to.h <= m_OutputHeight;
+        if (inside && !m_Clips.empty() && !Contains(WholePixels(m_Clips.back()), to)) return false;
+        shape.size[0] = to.w;
+        shape.size[1] = to.h;
+        x = to.x;
+        y = to.y;
+    } else {
+        if (IsAxisAligned(quad)) return false;
+        // The picture's transparent surround would overwrite what is below.
+        if (blend == BlendMode::Opaque) return false;
+        // The software renderer truncates triangle corners to whole pixels.
+        int px[4], py[4];
+        for (int i = 0; i < 4; ++i) px[i] = int(c[i].x), py[i] = int(c[i].y);
+        x = std::min({px[0], px[1], px[2], px[3]});
+        y = std::min({py[0], py[1], py[2], py[3]});
+        shape.triangles = true;
+        shape.size[0] = std::max({px[0], px[1], px[2], px[3]}) - x + 1;
+        shape.size[1] = std::max({py[0], py[1], py[2], py[3]}) - y + 1;
+        const float tw = float(texture.Width()), th = float(texture.Height());
+        const float u0 = source.x / tw, u1 = source.XMax() / tw;
+        const float v0 = source.y / th, v1 = source.YMax() / th;
+        const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+        for (int i = 0; i < 4; ++i) {
+            shape.corners[2 * i] = px[i] - x;
+            shape.corners[2 * i + 1] = py[i] - y;
+        }
+        std::copy(std::begin(uv), std::end(uv), shape.uv);
+    }
+    const SDL_Color color = ToSdl(tint);
+    const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+    if (!m_QuadCache->Draw(handle, shape, x, y, bytes, ToSdl(blend))) return false;
+    ++m_Stats.drawCalls;
+    ++m_Stats.reused;
+    return true;
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& destination, Color tint) {
@@ -247,6 +389,12 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
         if (texture->IsEmpty()) return;
         handle = Upload(*texture);
         if (handle == nullptr) return;
+        // A picture's quad (a UI image) is a textured quad like any other.
+        Quad quad;
+        if (IsWholeTextureQuad(vertices, indices, quad) &&
+            DrawSteadyQuad(handle, *texture, texture->Bounds(), quad, vertices[0].color, blend)) {
+            return;
+        }
     }
     Submit(handle, vertices, indices, blend);
 }
@@ -256,12 +404,30 @@ void Renderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
 }
 
 void Renderer::FillQuad(const Quad& quad, Color color, BlendMode blend) {
+    if (FillWholePixelRect(quad, color, blend)) return;
     const Vertex vertices[4] = {{quad.corners[0], color, {}},
                                 {quad.corners[1], color, {}},
                                 {quad.corners[2], color, {}},
                                 {quad.corners[3], color, {}}};
     static constexpr int QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
     Submit(nullptr, vertices, QUAD_INDICES, blend);
+}
+
+bool Renderer::FillWholePixelRect(const Quad& quad, Color color, BlendMode blend) {
+    if (!m_Software || !m_FastPaths || ClipIsEmpty() || !IsUprightRect(quad)) return false;
+    const Vec2 a = quad.corners[0], b = quad.corners[2];
+    if (!UsablePoint(a) || !UsablePoint(b) || !IsWholePixel(a) || !IsWholePixel(b)) return false;
+    const SDL_Color c = ToSdl(color);
+    // The software renderer blends untextured triangles whatever the mode, so a plain fill is
+    // the same only for alpha blending, and for an opaque colour in any mode but additive.
+    if (blend == BlendMode::Additive || (blend == BlendMode::Opaque && c.a != 255)) return false;
+    const SDL_Rect rect{int(a.x), int(a.y), int(b.x - a.x), int(b.y - a.y)};
+    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    // An opaque colour blended is the colour itself: a straight fill.
+    SDL_SetRenderDrawBlendMode(m_Renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRect(m_Renderer, &rect);
+    ++m_Stats.drawCalls;
+    return true;
 }
 
 void Renderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -292,16 +458,16 @@ std::optional<Rect> Renderer::CurrentClip() const {
     return m_Clips.back();
 }
 
+bool Renderer::ClipIsEmpty() const {
+    return !m_Clips.empty() && (m_Clips.back().w <= 0.0f || m_Clips.back().h <= 0.0f);
+}
+
 void Renderer::ApplyClip() {
     if (m_Clips.empty()) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
     }
-    const Rect& c = m_Clips.back();
-    // Whole pixels: a pixel belongs to the clip when its centre is inside.
-    const int x0 = int(std::lround(c.x)), y0 = int(std::lround(c.y));
-    const int x1 = int(std::lround(c.XMax())), y1 = int(std::lround(c.YMax()));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect r = WholePixels(m_Clips.back());
     SDL_RenderSetClipRect(m_Renderer, &r);
 }
 
@@ -344,8 +510,7 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
 
 void Renderer::Submit(SDL_Texture* handle, std::span<const Vertex> vertices,
                       std::span<const int> indices, BlendMode blend) {
-    if (vertices.empty()) return;
-    if (!m_Clips.empty() && (m_Clips.back().w <= 0.0f || m_Clips.back().h <= 0.0f)) return;
+    if (vertices.empty() || ClipIsEmpty()) return;
     std::vector<SDL_Vertex> native;
     native.reserve(vertices.size());
     for (const Vertex& v : vertices) {

@@ -20,6 +20,7 @@ struct SDL_Texture;
 
 namespace vyr {
 
+class QuadCache;
 class Scene;
 
 /// Counters of the current frame, reset by `BeginFrame`.
@@ -27,6 +28,7 @@ struct RenderStats {
     int drawCalls = 0;  ///< geometry submissions
     int uploads = 0;    ///< textures sent to the device (first draw or after a change)
     int drawables = 0;  ///< world drawables drawn, summed over cameras
+    int reused = 0;     ///< draws served by a resampled picture (see `SetFastPathsEnabled`)
 };
 
 /// Draws into an output of pixels (y down, origin top-left) through an SDL renderer: the world
@@ -98,6 +100,16 @@ public:
     /// The active clip, or nothing when the whole output is drawable.
     std::optional<Rect> CurrentClip() const;
 
+    /// Whether a software renderer takes its shortcuts (on by default; an accelerated renderer
+    /// has none): fills of whole-pixel rectangles as plain fills, and textured quads drawn the
+    /// same way in consecutive frames from a resampled picture of their own (see `QuadCache`).
+    /// Off sends every quad through SDL's triangle geometry, the reference the shortcuts are
+    /// compared with: the same pixels, within 2/255 of blending rounding.
+    void SetFastPathsEnabled(bool enabled);
+    bool FastPathsEnabled() const { return m_FastPaths; }
+    /// Resampled pictures currently held (always 0 on an accelerated renderer).
+    std::size_t CachedPictureCount() const;
+
     const RenderStats& Stats() const { return m_Stats; }
     /// Textures currently held on the device.
     std::size_t CachedTextureCount() const { return m_Cache.size(); }
@@ -124,6 +136,12 @@ private:
         int height = 0;
     };
     SDL_Texture* Upload(const Texture& texture);
+    void DrawTexturedQuad(const Texture& texture, const Rect& source, const Quad& destination,
+                          const Color (&cornerColors)[4], BlendMode blend);
+    bool DrawSteadyQuad(SDL_Texture* handle, const Texture& texture, const Rect& source,
+                        const Quad& quad, Color tint, BlendMode blend);
+    bool FillWholePixelRect(const Quad& quad, Color color, BlendMode blend);
+    bool ClipIsEmpty() const;
     void ApplyClip();
     void Submit(SDL_Texture* handle, std::span<const Vertex> vertices, std::span<const int> indices,
                 BlendMode blend);
@@ -134,6 +152,9 @@ private:
     int m_OutputHeight = 0;
     bool m_DrivesScreen = true;
     bool m_WarnedNoCamera = false;
+    bool m_Software = false;
+    bool m_FastPaths = true;
+    std::unique_ptr<QuadCache> m_QuadCache;
     std::vector<Rect> m_Clips;
     std::unordered_map<std::uint64_t, CachedTexture> m_Cache;
     RenderStats m_Stats;
