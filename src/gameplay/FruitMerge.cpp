@@ -168,6 +168,8 @@ void Fruit::CheckAddRewardHammer(TypeFruit fruitType) {
     const int amount = type - 8;
     PlayerSecret* player = PlayerData();
     player->hammer += amount;
+    // A won currency is written at the end of this frame, so a crash after it keeps it.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
     GamePlayGroup* field = Field();
     IScreenInGame* screen = field ? field->ScreenInGame() : nullptr;
     if (screen) screen->SpawnClaimEffectFromWorldPos(Vec3{}, amount, player->hammer, 0.5f);

@@ -17,14 +17,17 @@ namespace vyr {
     if (!m_EffectCurrencyClaim) {
         m_EffectCurrencyClaim = Owner().GetComponentInChildren<::vyr::EffectCurrencyClaim>(true);
     }
+    // Kept in step here too, not only when the group wakes: a group on a screen that has never
+    // been shown still flies its own icons and settles on its own currency.
+    if (m_EffectCurrencyClaim) {
+        m_EffectCurrencyClaim->currencyType = currencyType;
+        m_EffectCurrencyClaim->currencyIconSprite = currencyIconSprite;
+    }
     return m_EffectCurrencyClaim;
 }
 
 void CurrencyGroup::Awake() {
-    if (::vyr::EffectCurrencyClaim* effect = Effect()) {
-        effect->currencyType = currencyType;
-        effect->currencyIconSprite = currencyIconSprite;
-    }
+    Effect();
     if (addButton) {
         addButton->onClick.RemoveAllListeners();
         addButton->onClick.AddListener([self = WeakRef<CurrencyGroup>(this)] {

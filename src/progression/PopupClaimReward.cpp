@@ -1,5 +1,7 @@
 #include "progression/PopupClaimReward.h"
 
+#include <utility>
+
 #include "framework/Pool.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -190,7 +192,8 @@ Routine PopupClaimReward::ShowRoutine() {
     } else {
         PlainReveal();
     }
-    co_await WaitUntil{[this] { return !_isShowingRewardAnim; }};
+    WaitUntil revealed{[this] { return !_isShowingRewardAnim; }};
+    co_await std::move(revealed);
     WeakRef<Button> button(tapToClaimButton);
     auto enableTap = [button] {
         if (Button* b = button.Get()) b->SetInteractable(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "framework/Pool.h"
 #include "platform/core/Log.h"
@@ -162,8 +163,13 @@ Routine TopCurrencyBar::ClaimAnimation(WeakRef<ScreenUI> currentScreen,
                                        int amount) {
     ApplyLayout(targetScreen.Get());
     SpawnEffectToGroup(currencyType, amount);
-    WeakRef<CurrencyGroup> group(GetCurrencyGroup(currencyType));
-    co_await WaitUntil{[group] { return !group || group->AnimCompleted(); }};
+    // The condition captures nothing that needs destroying: the compiler's coroutine frames
+    // mishandle awaited temporaries that own resources.
+    WaitUntil landed{[this, currencyType] {
+        const CurrencyGroup* group = GetCurrencyGroup(currencyType);
+        return !group || group->AnimCompleted();
+    }};
+    co_await std::move(landed);
     co_await WaitSeconds{CLAIM_SETTLE_TIME};
     if (ScreenUI* screen = currentScreen.Get(); screen && screen->Owner().ActiveInHierarchy()) {
         ApplyLayout(screen);

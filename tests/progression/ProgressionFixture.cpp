@@ -1,0 +1,152 @@
+#include "ProgressionFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/GameConfigLoader.h"
+#include "framework/BaseBehaviour.h"
+#include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/Pool.h"
+#include "framework/StringHelper.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/GameplayTemplates.h"
+#include "persistence/PlayerSecret.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/Currencies.h"
+#include "progression/CurrencyGroup.h"
+#include "progression/PopupClaimReward.h"
+#include "progression/TopCurrencyBar.h"
+#include "scene/art/ThemeArt.h"
+#include "scene/progression/ProgressionUi.h"
+#include "scene/ui/HomeScreensLayout.h"
+#include "scene/ui/InGameScreenLayout.h"
+#include "scene/ui/UiCanvasLayout.h"
+#include "ui/NavigateButton.h"
+#include "ui/PopupScreenHome.h"
+#include "ui/ScreenInGame.h"
+#include "ui/UIGroup.h"
+
+namespace vyr::test {
+
+int SaveProbe::Count(std::string_view name) const {
+    return int(std::count(events.begin(), events.end(), std::string(name)));
+}
+
+void ProgressionTest::ResetEngine() {
+    TweenManager::Clear();
+    Pool::ClearAll();
+    Controllers::ClearAll();
+    BaseBehaviour::SingleClearFind();
+    RoutineScheduler::Clear();
+    EventSystem::Reset();
+    Time::Reset();
+    Screen::Reset();
+    Camera::SetMain(nullptr);
+    NavigateButton::ResetShared();
+    Log::SetEcho(false);
+    Log::SetFilter(LogFilter::Everything);
+    Log::ClearRecords();
+}
+
+void ProgressionTest::SetUp() {
+    ResetEngine();
+    Application::SetHeadless(true);
+    Application::SetDevelopment(false);
+    auto loaded = LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets/config");
+    ASSERT_TRUE(loaded) << loaded.error;
+    config = std::shared_ptr<GameConfig>(std::move(loaded.config));
+    Pool::Set(config);
+    player = Pool::Get<PlayerSecret>();
+    auto art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+    auto templates = std::make_shared<GameplayTemplates>();
+    templates->pictureSprite = [art](const Picture& p) {
+        const Sprite* s = art->Find(p);
+        return s ? *s : Sprite{};
+    };
+    Pool::Set(templates);
+
+    scene = std::make_unique<Scene>();
+    SceneObject* root = scene->CreateObject("Game");
+    root->SetActive(false);
+    SceneObject* busObject = scene->CreateObject("EventController", root);
+    busObject->AddComponent<EventController>();
+    probe = scene->CreateObject("SaveProbe", busObject)->AddComponent<SaveProbe>();
+    SceneObject* cameraObject = scene->CreateObject("Main Camera", root);
+    cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
+    cameraObject->AddComponent<Camera>()->SetOrthographicSize(11.0f);
+    SceneObject* fieldObject = scene->CreateObject("GamePlay");
+    fieldObject->SetActive(false);
+    Pool::Set<GamePlayGroup>(fieldObject->AddComponent<GamePlayGroup>());
+
+    canvas = scene->CreateObject("Canvas", root);
+    ui = BuildUiCanvas(*canvas);
+    inGame = BuildInGameScreen(*scene->CreateObject("ScreenInGame", canvas),
+                               {.developerButtons = false});
+    home = HomeScreensLayout::BuildPages(*canvas, *ui, inGame);
+    SceneObject* page = scene->CreateObject("PopupScreenCollection", canvas);
+    page->AddComponent<RectTransform>()->StretchToParent();
+    collection = page->AddComponent<PopupScreenCollection>();
+    collection->mainPanel = scene->CreateObject("MainPanel", page);
+    collection->mainPanel->AddComponent<RectTransform>()->StretchToParent();
+    page->SetActive(false);
+    InstallProgressionUi(*canvas);
+    bar = canvas->GetComponentInChildren<TopCurrencyBar>(true);
+    popup = canvas->GetComponentInChildren<PopupClaimReward>(true);
+    inGameCounter = dynamic_cast<CurrencyGroup*>(inGame->claimCurrencyGroup);
+    root->SetActive(true);
+    runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{FRAME, 7});
+}
+
+void ProgressionTest::TearDown() {
+    runner.reset();
+    scene.reset();
+    ResetEngine();
+}
+
+std::string ProgressionTest::TextOf(const CurrencyGroup& group) {
+    return group.currencyCountTMP ? group.currencyCountTMP->text : "";
+}
+
+std::string ProgressionTest::BarText(CurrencyType type) const {
+    const CurrencyGroup* group = bar->GetCurrencyGroup(type);
+    return group ? TextOf(*group) : "";
+}
+
+std::string ProgressionTest::InGameText() const {
+    return inGameCounter ? TextOf(*inGameCounter) : "";
+}
+
+std::string ProgressionTest::Stored(CurrencyType type) {
+    return StringHelper::GetNumber(Currencies::Get(type));
+}
+
+void ProgressionTest::ExpectCountersMatchStore() const {
+    for (CurrencyType type : ALL_CURRENCY_TYPES) {
+        EXPECT_EQ(BarText(type), Stored(type)) << CurrencyTypeName(type);
+    }
+    EXPECT_EQ(InGameText(), Stored(CurrencyType::Hammer)) << "in-game hammers";
+}
+
+void ProgressionTest::Settle(float seconds) {
+    for (int i = 0; i < int(seconds / FRAME); ++i) {
+        bool running = inGameCounter && !inGameCounter->AnimCompleted();
+        for (CurrencyType type : ALL_CURRENCY_TYPES) {
+            const CurrencyGroup* group = bar->GetCurrencyGroup(type);
+            running = running || (group && !group->AnimCompleted());
+        }
+        if (!running && !bar->IsClaimAnimationRunning()) return;
+        Frames(1);
+    }
+}
+
+}  // namespace vyr::test
