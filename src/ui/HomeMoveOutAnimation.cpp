@@ -1,6 +1,7 @@
 #include "ui/HomeMoveOutAnimation.h"
 
 #include "platform/ui/RectTransform.h"
+#include "ui/TweenControl.h"
 
 namespace vyr {
 
@@ -66,18 +67,13 @@ void HomeMoveOutAnimation::Place(Vec3 at) {
 void HomeMoveOutAnimation::Fly(Vec3 to, std::function<void()> onComplete) {
     m_Flight.Kill();
     RectTransform* rect = target.Get();
-    if (!rect) {
+    TweenControl* tweens = rect ? TweenControl::GetInstance() : nullptr;
+    if (!tweens) {
+        if (rect) rect->anchoredPosition = {to.x, to.y};
         if (onComplete) onComplete();
         return;
     }
-    WeakRef<RectTransform> weak(rect);
-    m_Flight = Tween::To<Vec2>(
-        [weak] { return weak ? weak->anchoredPosition : Vec2{}; },
-        [weak](Vec2 p) {
-            if (RectTransform* r = weak.Get()) r->anchoredPosition = p;
-        },
-        Vec2{to.x, to.y}, TWEEN_TIME,
-        {.ease = EaseType::InQuad, .target = rect, .onComplete = std::move(onComplete)});
+    m_Flight = tweens->MoveRect(*rect, to, TWEEN_TIME, std::move(onComplete), EaseType::InQuad);
 }
 
 }  // namespace vyr

@@ -11,7 +11,6 @@
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +20,7 @@
 #include "ui/IAlbumManager.h"
 #include "ui/ITopCurrencyBar.h"
 #include "ui/NavigateButton.h"
+#include "ui/TweenControl.h"
 #include "ui/UIGroup.h"
 
 namespace vyr {
@@ -234,12 +234,16 @@ void PopupScreenHome::OnDailyRewardCompleted() {
     }
     SceneObject& object = btnDailyReward->Owner();
     WeakRef<SceneObject> weak(&object);
-    object.transform.SetLocalScale({1.0f, 1.0f, 1.0f});
-    Tween::Scale(object.transform, Vec3{0.0f, 0.0f, 1.0f}, DAILY_REWARD_SHRINK_TIME,
-                 {.ease = EaseType::InBack, .onComplete = [weak, complete] {
-                      if (SceneObject* o = weak.Get()) o->SetActive(false);
-                      complete();
-                  }});
+    auto shrunk = [weak, complete] {
+        if (SceneObject* o = weak.Get()) o->SetActive(false);
+        complete();
+    };
+    TweenControl* tweens = TweenControl::GetInstance();
+    if (!tweens) {
+        shrunk();
+        return;
+    }
+    tweens->ScaleFromOne(object, DAILY_REWARD_SHRINK_TIME, shrunk, EaseType::InBack);
 }
 
 void PopupScreenHome::OnNewGameClick() {
