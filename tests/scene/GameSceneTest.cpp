@@ -5,6 +5,8 @@
 
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
+#include "gameplay/Fruit.h"
+#include "gameplay/GamePlayGroup.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
@@ -20,6 +22,8 @@
 #include "platform/ui/EventSystem.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "ui/PopupNewFruitPop.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 namespace {
@@ -84,12 +88,29 @@ protected:
 
 TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     ASSERT_TRUE(Start()) << error;
-    std::string script;
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
-    for (int i = 0; i < 40; ++i) script += "drop " + std::to_string(xs[i % 5]) + "\nwait 15\n";
+    // A merge that reaches a new big fruit is announced (it pauses the game); the player says
+    // no thanks, then drops as soon as a fruit is in hand.
+    auto readyToDrop = [this] {
+        for (int frame = 0; frame < 600; ++frame) {
+            auto* announcement = UIGroup::GetScreen<PopupNewFruitPop>();
+            if (announcement && announcement->IsShow()) {
+                if (!Play("button BtnNoThanks").empty()) return false;
+            } else if (GamePlayGroup* field = Pool::Get<GamePlayGroup>();
+                       field->IsScreenInGameFront() && field->currentFruit.Get() &&
+                       field->currentFruit.Get()->canDrop) {
+                return true;
+            }
+            runner->RunFrames(1);
+        }
+        return false;
+    };
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(readyToDrop()) << "drop " << i;
+        ASSERT_EQ(Play("drop " + std::to_string(xs[i % 5]) + "\nwait 15"), "") << "drop " << i;
+    }
     const fs::path picture = dataDir / "shot.png";
-    script += "wait 1s\nscreenshot " + picture.string() + "\n";
-    ASSERT_EQ(Play(script), "");
+    ASSERT_EQ(Play("wait 1s\nscreenshot " + picture.string()), "");
 
     const auto state = GameAutomation::State(*scene);
     EXPECT_EQ(state["frontScreen"], "ScreenInGame");
