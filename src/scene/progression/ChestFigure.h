@@ -8,7 +8,8 @@ namespace vyr::chest_figure {
 
 /// The reward chest: a figure of three parts, "Glow" (behind), "Box" and "Lid", with one
 /// animation, "animation" (2 s): the chest bounces in, wobbles, and bursts open (the lid flies
-/// up and back, the box squashes, the glow swells behind it) at about 1.2 s, staying open.
+/// up and back, the box squashes, the glow swells behind it) at about 1.2 s, then shrinks
+/// away by the end, when the reward comes out, leaving the glow behind it.
 inline constexpr const char* GLOW = "Glow";
 inline constexpr const char* BOX = "Box";
 inline constexpr const char* LID = "Lid";

@@ -305,6 +305,15 @@ std::shared_ptr<Texture> DrawThemePlanet(float side) {
                                       Paint::Linear({o.x, o.y - r}, {o.x, o.y + r},
                                                     {{0.0f, Color::Rgba8(0xFF, 0xB0, 0x6B)},
                                                      {1.0f, Color::Rgba8(0xE0, 0x5A, 0x3A)}}));
+                         // The front half of the ring passes over the planet.
+                         c.Save();
+                         c.Translate(o);
+                         c.Rotate(-20.0f);
+                         c.Scale({1.0f, 0.32f / 1.15f});
+                         c.BeginPath();
+                         c.Arc({}, r * 1.15f, 0.0f, 180.0f);
+                         c.Restore();
+                         c.Stroke(Color::Rgba8(0xFF, 0xD8, 0x8A), r * 0.12f);
                          for (Vec2 d : {Vec2{-0.9f, -0.85f}, Vec2{0.95f, 0.7f}}) {
                              const std::vector<Vec2> star =
                                  Star({o.x + d.x * r, o.y + d.y * r}, r * 0.16f, r * 0.05f, 4);
