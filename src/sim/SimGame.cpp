@@ -34,8 +34,11 @@ namespace {
 constexpr double FRAME_TIME = 1.0 / 60.0;
 // The bot drops once the board has settled, or after this long with a fruit in hand.
 constexpr int MAX_THINK_FRAMES = 90;
-// A fruit moving less than this per frame (world units) looks still.
+// A fruit moving less than this per frame (world units) looks still; the board is calm when
+// nothing has moved for a few frames in a row (physics steps at 50 Hz, so some 60 Hz frames
+// show no movement at all even while fruits fall).
 constexpr float STILL_PER_FRAME = 0.02f;
+constexpr int CALM_FRAMES = 4;
 // A fruit that has not left the hand this long after the release is aimed again.
 constexpr int MAX_FALL_WAIT_FRAMES = 300;
 // A screen other than the game in front this long (a popup the bot cannot handle) ends the game.
@@ -255,7 +258,8 @@ bool SimGame::BoardIsCalm() {
         }
     }
     m_LastPositions = std::move(now);
-    return calm;
+    m_CalmFrames = calm ? m_CalmFrames + 1 : 0;
+    return m_CalmFrames >= CALM_FRAMES;
 }
 
 void SimGame::TakeSnapshot() {

@@ -86,6 +86,7 @@ private:
     const void* m_HeldAtAim = nullptr;
     Vec2 m_AimScreen{};
     int m_WaitFrames = 0;
+    int m_CalmFrames = 0;
     int m_OffFrontFrames = 0;
     bool m_InContinue = false;
     int m_HammersAtStart = 0;
