@@ -18,6 +18,8 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "sim/ReplayCommand.h"
+#include "sim/ReplayRecorder.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ struct Options {
     std::string screenshot;
     std::string script;
     std::string stateJson;
+    std::string replay;
+    bool window = false;
 };
 
 int Finish(vyr::Scene& scene, const vyr::HeadlessRunner& runner, const Options& options) {
@@ -63,9 +67,10 @@ int RunScript(vyr::Scene& scene, vyr::HeadlessRunner& runner, const Options& opt
     return Finish(scene, runner, options);
 }
 
-int RunHeadless(vyr::Scene& scene, const Options& options) {
+int RunHeadless(vyr::Scene& scene, const Options& options, vyr::ReplayRecorder* recorder) {
     int64_t frames = options.frames < 0 ? 600 : options.frames;
     vyr::HeadlessRunner runner(scene, {1.0 / 60.0, options.seed});
+    if (recorder) recorder->NoteSeedAfterStart(options.seed);
     if (!options.script.empty()) return RunScript(scene, runner, options);
     if (options.screenshot.empty()) {
         runner.RunFrames(frames);
@@ -98,9 +103,17 @@ int main(int argc, char** argv) {
                    "Headless: write the observable state at the end");
     app.add_flag("--dev", options.development,
                  "Development environment: substitute services, full log, developer buttons");
+    app.add_option("--replay", options.replay,
+                   "Play a recorded game (data folder's replays/) back headless and check that "
+                   "it ends in the recorded state")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--window", options.window, "With --replay: show the playback in a window");
     CLI11_PARSE(app, argc, argv);
 
     if (!options.dataDir.empty()) vyr::Application::SetPersistentDataPath(options.dataDir);
+    if (!options.replay.empty()) {
+        return vyr::RunReplayCommand(options.replay, options.window, std::cout, std::cerr);
+    }
 
     if (!options.script.empty()) options.headless = true;
     vyr::Application::SetDevelopment(options.development);
@@ -112,19 +125,27 @@ int main(int argc, char** argv) {
                               : static_cast<uint64_t>(vyr::DateTime::Now().Ticks()));
     }
 
-    vyr::Scene scene;
+    // Every game played is recorded in the data folder (replays/), to be played back exactly.
+    const vyr::GamePaths paths = vyr::GamePaths::Resolve();
     std::string error;
-    auto session = vyr::GameSession::Start(scene, vyr::GamePaths::Resolve(), error);
+    vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}};
+    if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
+    auto recorder = vyr::ReplayRecorder::Begin(recording, error);
+    if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";
+
+    vyr::Scene scene;
+    auto session = vyr::GameSession::Start(scene, paths, error);
     if (!session) {
         std::cerr << "vyr: cannot start: " << error << "\n";
         return 1;
     }
-    if (options.headless) return RunHeadless(scene, options);
+    if (recorder) recorder->Attach(scene);
+    if (options.headless) return RunHeadless(scene, options, recorder.get());
 
     auto runner = vyr::WindowRunner::Create(scene);
     if (!runner) {
         std::cout << "No display is available; running headless instead.\n";
-        return RunHeadless(scene, options);
+        return RunHeadless(scene, options, recorder.get());
     }
     runner->SetClearColor(CLEAR_COLOR);
     runner->Run(options.frames);
