@@ -15,9 +15,12 @@ namespace vyr {
 
 namespace {
 
+GamePlayGroup* Field() {
+    return Pool::Has<GamePlayGroup>() ? Pool::Get<GamePlayGroup>() : nullptr;
+}
+
 Component* Front() {
-    if (!Pool::Has<GamePlayGroup>()) return nullptr;
-    GamePlayGroup* field = Pool::Get<GamePlayGroup>();
+    GamePlayGroup* field = Field();
     return field ? field->GameState.Get() : nullptr;
 }
 
@@ -39,8 +42,9 @@ void BackKeyControl::LateUpdate() {
 
 void BackKeyControl::HandleBackKey() {
     auto* front = dynamic_cast<ScreenUI*>(Front());
-    if (!front || !front->IsShow()) return;
-    if (GamePlayGroup* field = Pool::Get<GamePlayGroup>(); field->IsScreenInGameFront()) return;
+    // A screen already on its way out has answered; the in-game screen is the touch
+    // control's.
+    if (!front || !front->IsShow() || Field()->IsScreenInGameFront()) return;
     if (auto* handler = dynamic_cast<IBackKeyHandler*>(front)) {
         handler->OnBackKey();
     } else if (auto* home = dynamic_cast<PopupScreenHome*>(front)) {
