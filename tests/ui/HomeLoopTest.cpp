@@ -4,6 +4,8 @@
 
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
@@ -169,6 +171,28 @@ TEST_F(HomeLoopTest, PlayOnHomeStartsAFreshGameAndNoSaveMeansNoContinue) {
     Pool::Get<Game>()->isSaveProgress = false;
     ASSERT_TRUE(GoHomeThroughTheMenu());
     EXPECT_FALSE(Home().btnContinueGame->Owner().ActiveInHierarchy());
+}
+
+TEST_F(HomeLoopTest, NextAfterGameOverLeadsHomeWithNothingToResume) {
+    Start();
+    Play("wait 20\ndrop -3\nwait 60\ndrop 3\nwait 90");
+    ASSERT_FALSE(Player().playerLevelDataSave.allFruitData.empty());
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_GAME_OVER);
+    ASSERT_TRUE(RunUntilFront("PopupLevelLose"));
+    // "next" answers once the popup's interstitial step is over.
+    for (int tries = 0; tries < 40 && Front() != "PopupScreenHome"; ++tries) {
+        ScriptRunner player(*scene, *runner);
+        std::string failure;
+        player.Run(Script::Parse("button BtnNext\nwait 20"), failure);
+    }
+    ASSERT_TRUE(RunUntilFront("PopupScreenHome"));
+    runner->RunFrames(30);
+    EXPECT_TRUE(UIGroup::Find()->bottomBar->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(UIGroup::Find()->GetNavigateButton(&Home())->ButtonClicked());
+    EXPECT_FALSE(Home().btnContinueGame->Owner().ActiveInHierarchy());
+    Play("button BtnNewGame\nwait 30");
+    EXPECT_EQ(Front(), "ScreenInGame");
+    EXPECT_TRUE(GameAutomation::State(*scene)["fruits"].empty());
 }
 
 }  // namespace vyr::test
