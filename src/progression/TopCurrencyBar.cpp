@@ -158,6 +158,16 @@ void TopCurrencyBar::SetBarStateForClaimAnimation(ScreenUI* currentScreen, Scree
     m_ClaimRoutine = RoutineScheduler::IsRunning(id) ? id : 0;
 }
 
+void TopCurrencyBar::SetBarStateForClaimAnimation(ScreenUI* currentScreen, ScreenUI* targetScreen,
+                                                  int currencyType, int amount) {
+    const std::optional<CurrencyType> type = CurrencyTypeFromInt(currencyType);
+    if (!type) {
+        Log::Error("TopCurrencyBar: " + std::to_string(currencyType) + " is not a currency type");
+        return;
+    }
+    SetBarStateForClaimAnimation(currentScreen, targetScreen, *type, amount);
+}
+
 Routine TopCurrencyBar::ClaimAnimation(WeakRef<ScreenUI> currentScreen,
                                        WeakRef<ScreenUI> targetScreen, CurrencyType currencyType,
                                        int amount) {

@@ -52,6 +52,9 @@ public:
     /// `currentScreen` again if that screen is still active. Replaces a running one.
     void SetBarStateForClaimAnimation(ScreenUI* currentScreen, ScreenUI* targetScreen,
                                       CurrencyType currencyType, int amount);
+    /// The same with the currency's number; any other number logs an error and does nothing.
+    void SetBarStateForClaimAnimation(ScreenUI* currentScreen, ScreenUI* targetScreen,
+                                      int currencyType, int amount) override;
     /// Moves a group to slot `positionIndex` (clamped to the slots) / to an anchored position.
     void MoveGroupToPos(CurrencyType groupType, int positionIndex);
     void MoveGroupToPos(CurrencyType groupType, Vec2 anchoredPos);

@@ -19,6 +19,15 @@ public:
     /// `amount` of the currency `currencyType` (a `CurrencyType` value: 0 tickets, 1 hammers,
     /// 2 shards) flies into its counter, which then shows the stored count.
     virtual void SpawnEffectToGroup(int currencyType, int amount) = 0;
+    /// For a gain of a currency the layout of `currentScreen` hides: the layout of
+    /// `targetScreen` while `amount` flies in, then that of `currentScreen` again if it is still
+    /// shown. A bar without layouts only plays the fly-in.
+    virtual void SetBarStateForClaimAnimation(ScreenUI* currentScreen, ScreenUI* targetScreen,
+                                              int currencyType, int amount) {
+        (void)currentScreen;
+        (void)targetScreen;
+        SpawnEffectToGroup(currencyType, amount);
+    }
 };
 
 }  // namespace vyr

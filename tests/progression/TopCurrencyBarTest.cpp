@@ -9,6 +9,7 @@
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "ui/ITopCurrencyBar.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -135,6 +136,15 @@ TEST_F(TopCurrencyBarTest, AGainFliesToTheStoredCountAndAnUnknownCurrencyIsRefus
     EXPECT_EQ(BarText(CurrencyType::Hammer), "20");
     bar->SpawnEffectToGroup(7, 5);
     EXPECT_TRUE(Logged("7 is not a currency type"));
+    // The interface layer's door: the currency by number.
+    ITopCurrencyBar* door = bar;
+    player->shard = 3;
+    door->SetBarStateForClaimAnimation(home, collection, int(CurrencyType::Shard), 3);
+    EXPECT_TRUE(bar->IsClaimAnimationRunning());
+    Settle();
+    EXPECT_EQ(BarText(CurrencyType::Shard), "3");
+    door->SetBarStateForClaimAnimation(home, collection, -1, 3);
+    EXPECT_TRUE(Logged("-1 is not a currency type"));
     bar->SpawnEffectToGroup(static_cast<CurrencyType>(9), 5);
     EXPECT_TRUE(Logged("no currency group"));
 }
