@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     // Every game played is recorded in the data folder (replays/), to be played back exactly.
     const vyr::GamePaths paths = vyr::GamePaths::Resolve();
     std::string error;
-    vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}};
+    vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}, true};
     if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
     auto recorder = vyr::ReplayRecorder::Begin(recording, error);
     if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";

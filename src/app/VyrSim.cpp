@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", outDir, "Folder for results.csv, scores.png and summary.txt")
         ->capture_default_str();
     app.add_option("--settings", settings, "Settings file (default: the game's)");
+    app.add_option("--max-drops", options.maxDrops, "Stop a game after this many drops")
+        ->capture_default_str();
     app.add_flag("--new-player", options.newPlayer,
                  "Play each game as a new player's first (with the tutorial's opening)");
     app.add_flag("--draw-art", options.drawArt, "Draw the art as the game does (slower)");

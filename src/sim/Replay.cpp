@@ -177,8 +177,11 @@ Json Replay::ToJson() const {
                 {"seedAfterStart", OptionalSeed(seedAfterStart)},
                 {"startTicks", startTicks},
                 {"utcOffsetSeconds", utcOffsetSeconds},
+                {"headlessAtStart", headlessAtStart},
                 {"headless", headless},
                 {"development", development},
+                {"drawArt", drawArt},
+                {"tutorialSeenAtStart", tutorialSeenAtStart},
                 {"startScreen", ScreenJson(startScreen)},
                 {"startData", data},
                 {"frames", Frames()},
@@ -235,8 +238,11 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
         r.seedAfterStart = SeedFrom(document.at("seedAfterStart"));
         r.startTicks = document.at("startTicks").get<int64_t>();
         r.utcOffsetSeconds = document.at("utcOffsetSeconds").get<int64_t>();
+        r.headlessAtStart = document.at("headlessAtStart").get<bool>();
         r.headless = document.at("headless").get<bool>();
         r.development = document.at("development").get<bool>();
+        r.drawArt = document.at("drawArt").get<bool>();
+        r.tutorialSeenAtStart = document.at("tutorialSeenAtStart").get<bool>();
         r.startScreen = ScreenFrom(document.at("startScreen"));
         for (const auto& [key, value] : document.at("startData").items()) {
             auto bytes = Crypto::Base64Decode(value.get<std::string>());

@@ -56,14 +56,23 @@ struct Replay {
     /// Local clock ticks at the start (the run's clock is pinned to start + real time run).
     int64_t startTicks = 0;
     int64_t utcOffsetSeconds = 0;
+    /// The headless switch during the start, and from the first frame on.
+    bool headlessAtStart = false;
     bool headless = true;
     bool development = false;
+    /// The session drew its art (the drawn effects draw from the random source, so a game
+    /// without art goes another way from the same seed).
+    bool drawArt = true;
+    /// The simulator's returning player: the player record was marked as having seen the
+    /// tutorial right after the start.
+    bool tutorialSeenAtStart = false;
     ReplayScreen startScreen;
     /// The data folder's store files at the start (name -> bytes).
     std::map<std::string, std::string> startData;
     std::vector<double> elapsed;  ///< real seconds of frame 1, 2, ...
     std::vector<ReplayEvent> events;
-    /// "game_over" (the game-over screen came) or "quit" (the application ended first).
+    /// "game_over" (the game-over screen came), "quit" (the application ended first; the
+    /// playback ends with the quit notice too) or "stopped" (a runner stopped playing).
     std::string end = "quit";
     int score = 0;
     nlohmann::ordered_json finalState;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include "framework/Pool.h"
+#include "persistence/PlayerSecret.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/FramePainter.h"
@@ -169,6 +171,7 @@ bool ReplayPlayer::Play(const Replay& replay, const ReplayPlayOptions& options,
 
     Application::SetPersistentDataPath(data);
     Application::SetDevelopment(replay.development);
+    Application::SetHeadless(replay.headlessAtStart);
     const DateTime start(replay.startTicks);
     UseOffset(replay.utcOffsetSeconds, start);
     DateTime::SetNowSource([start] { return start.AddSeconds(Time::RealtimeSinceStartup()); });
@@ -185,10 +188,15 @@ bool ReplayPlayer::Play(const Replay& replay, const ReplayPlayOptions& options,
     paths.configDir = options.configDir;
     paths.settingsFile = options.settingsFile;
     paths.dataDir = data;
-    auto session = GameSession::Start(scene, GamePaths::Resolve(paths), error);
+    SessionOptions sessionOptions;
+    sessionOptions.drawArt = replay.drawArt;
+    auto session = GameSession::Start(scene, GamePaths::Resolve(paths), error, sessionOptions);
     if (!session) {
         error = "the replay's game cannot start: " + error;
         return false;
+    }
+    if (replay.tutorialSeenAtStart && Pool::Has<PlayerSecret>()) {
+        if (PlayerSecret* player = Pool::Get<PlayerSecret>()) player->wasShowTutorial = true;
     }
     if (replay.seedAfterStart) {
         Time::Reset();

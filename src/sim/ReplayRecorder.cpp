@@ -49,6 +49,9 @@ std::unique_ptr<ReplayRecorder> ReplayRecorder::Begin(const Options& options, st
     r.gameVersion = Application::Version();
     r.seedBeforeStart = options.seedBeforeStart;
     r.development = Application::IsDevelopment();
+    r.headlessAtStart = Application::IsHeadless();
+    r.drawArt = options.drawArt;
+    r.tutorialSeenAtStart = options.tutorialSeenAtStart;
     r.startScreen = recorder->m_Screen = ReplayScreen::Current();
     std::error_code ec;
     for (const fs::path& file : StoreFiles(options.dataDir)) {

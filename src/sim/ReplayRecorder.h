@@ -31,6 +31,10 @@ public:
         std::filesystem::path replayDir;
         /// The seed given to the random source before the session starts, if one is.
         std::optional<uint64_t> seedBeforeStart;
+        /// The session draws its art (`SessionOptions::drawArt`).
+        bool drawArt = true;
+        /// The player record is marked as having seen the tutorial right after the start.
+        bool tutorialSeenAtStart = false;
     };
 
     /// Null with `error` when the configuration cannot be fingerprinted.
@@ -46,6 +50,9 @@ public:
     void Attach(Scene& scene);
     /// Records the game in progress now (as `quit`), if it has any input; the quit does it.
     void FinishNow();
+    /// Records the run so far now, ending with `end` ("game_over": the game-over screen is in
+    /// front; "stopped": the runner stopped; the quit notice is not replayed for either).
+    void WriteNow(const std::string& end) { Write(end); }
 
     /// The last file written (empty before the first).
     const std::filesystem::path& LastFile() const { return m_LastFile; }

@@ -25,6 +25,7 @@
 #include "sim/BoardView.h"
 #include "sim/Bot.h"
 #include "sim/EngineReset.h"
+#include "sim/ReplayRecorder.h"
 #include "ui/ScreenTypeName.h"
 
 namespace vyr {
@@ -96,6 +97,12 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
 
     std::unique_ptr<SimGame> game(new SimGame());
     game->m_Setup = setup;
+    if (!setup.replayDir.empty()) {
+        game->m_Recorder = ReplayRecorder::Begin(
+            {setup.configDir, setup.dataDir, setup.replayDir, {}, setup.drawArt, !setup.newPlayer},
+            error);
+        if (!game->m_Recorder) return nullptr;
+    }
     game->m_Scene = std::make_unique<Scene>();
     GamePaths paths;
     paths.configDir = setup.configDir;
@@ -105,8 +112,10 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
     options.drawArt = setup.drawArt;
     game->m_Session = GameSession::Start(*game->m_Scene, GamePaths::Resolve(paths), error, options);
     if (!game->m_Session) return nullptr;
+    if (game->m_Recorder) game->m_Recorder->Attach(*game->m_Scene);
     game->m_Runner = std::make_unique<HeadlessRunner>(
         *game->m_Scene, HeadlessRunner::Options{FRAME_TIME, setup.seed});
+    if (game->m_Recorder) game->m_Recorder->NoteSeedAfterStart(setup.seed);
     game->m_Field = game->m_Scene->FindObjectOfType<GamePlayGroup>();
     game->m_Control = game->m_Scene->FindObjectOfType<UserControl>();
     if (!game->m_Field || !game->m_Control) {
@@ -123,6 +132,7 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
 }
 
 SimGame::~SimGame() {
+    m_Recorder.reset();
     m_Runner.reset();
     m_Session.reset();
     m_Scene.reset();
@@ -168,7 +178,12 @@ bool SimGame::CheckEnd() {
         m_Result.hammers = player->hammer - m_HammersAtStart;
     }
     m_Ended = true;
+    if (m_Recorder) m_Recorder->WriteNow(over ? "game_over" : "stopped");
     return true;
+}
+
+std::filesystem::path SimGame::ReplayFile() const {
+    return m_Recorder ? m_Recorder->LastFile() : std::filesystem::path();
 }
 
 void SimGame::Aim(Bot& bot) {

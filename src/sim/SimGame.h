@@ -12,6 +12,7 @@
 namespace vyr {
 
 class Bot;
+class ReplayRecorder;
 class GamePlayGroup;
 class GameSession;
 class HeadlessRunner;
@@ -36,6 +37,8 @@ struct SimGameSetup {
     double maxGameSeconds = 4.0 * 3600.0;
     /// Copy the physics world every few seconds of play, to time bare Box2D on the same bodies.
     bool measurePhysics = false;
+    /// Record the game as a replay into this folder (nothing when empty).
+    std::filesystem::path replayDir;
 };
 
 /// One game played by a bot in the real game scene, headless, at the fixed frame time: the
@@ -54,6 +57,8 @@ public:
 
     /// Plays to the end and returns the record (its `index` is left 0).
     GameResult Play(Bot& bot);
+    /// The replay written at the end of the game (empty without `replayDir`).
+    std::filesystem::path ReplayFile() const;
     /// Runs one frame with the bot deciding; false once the game has ended.
     bool Step(Bot& bot);
     const GameResult& Result() const { return m_Result; }
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<Scene> m_Scene;
     std::unique_ptr<GameSession> m_Session;
     std::unique_ptr<HeadlessRunner> m_Runner;
+    std::unique_ptr<ReplayRecorder> m_Recorder;
     GamePlayGroup* m_Field = nullptr;
     UserControl* m_Control = nullptr;
     TouchPlayer m_Finger;

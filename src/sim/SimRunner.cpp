@@ -192,6 +192,14 @@ std::string PerformanceText(const Totals& totals, int games, int jobs, double wa
     return text;
 }
 
+std::string AtLeastOne(const char* option, int value) {
+    std::string text = option;
+    text += " must be at least 1 (got ";
+    text += std::to_string(value);
+    text += ')';
+    return text;
+}
+
 }  // namespace
 
 uint64_t SimRunner::GameSeed(uint64_t seed, int index) {
@@ -205,10 +213,9 @@ std::string SimRunner::Check(const SimOptions& options) {
         for (const std::string& name : BotNames()) known += (known.empty() ? "" : ", ") + name;
         return "unknown bot '" + options.bot + "' (known: " + known + ")";
     }
-    if (options.games <= 0)
-        return "--games must be at least 1 (got " + std::to_string(options.games) + ")";
-    if (options.jobs <= 0)
-        return "--jobs must be at least 1 (got " + std::to_string(options.jobs) + ")";
+    if (options.games <= 0) return AtLeastOne("--games", options.games);
+    if (options.jobs <= 0) return AtLeastOne("--jobs", options.jobs);
+    if (options.maxDrops <= 0) return AtLeastOne("--max-drops", options.maxDrops);
     std::error_code ec;
     if (!fs::is_directory(options.configDir, ec)) {
         return "cannot read the configuration folder '" + options.configDir.string() + "'";
@@ -232,6 +239,7 @@ bool SimRunner::PlayGame(const SimOptions& options, int index, const fs::path& d
     setup.newPlayer = options.newPlayer;
     setup.drawArt = options.drawArt;
     setup.measurePhysics = index < options.measuredGames;
+    setup.maxDrops = options.maxDrops;
     auto bot = MakeBot(options.bot, setup.seed ^ 0x5DEECE66Dull);
     if (!bot) {
         error = "unknown bot '" + options.bot + "'";

@@ -28,6 +28,8 @@ struct SimOptions {
     bool progress = true;
     /// Games (by index, from 0) that also time bare Box2D on their bodies.
     int measuredGames = 2;
+    /// A game stops (as capped) after this many drops.
+    int maxDrops = 4000;
 };
 
 /// What a run produced.

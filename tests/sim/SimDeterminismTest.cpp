@@ -1,0 +1,78 @@
+#include <cstdlib>
+
+#include "SimFixture.h"
+#include "sim/Bot.h"
+#include "sim/SimGame.h"
+
+namespace vyr::test {
+namespace {
+
+class SimDeterminismTest : public SimFixture {
+protected:
+    GameResult PlayOnce(uint64_t seed) {
+        SimGameSetup setup;
+        setup.configDir = ConfigDir();
+        setup.dataDir = folder / ("game-" + std::to_string(++m_Games));
+        setup.seed = seed;
+        setup.maxDrops = 30;
+        std::string error;
+        auto game = SimGame::Start(setup, error);
+        EXPECT_TRUE(game) << error;
+        if (!game) return {};
+        auto bot = MakeBot("planner", seed);
+        return game->Play(*bot);
+    }
+
+private:
+    int m_Games = 0;
+};
+
+TEST_F(SimDeterminismTest, OneSeedGivesTheSameGameTwiceAndAnotherSeedAnotherGame) {
+    const GameResult first = PlayOnce(5);
+    const GameResult again = PlayOnce(5);
+    EXPECT_EQ(first.ToJson(), again.ToJson());
+    EXPECT_EQ(first.drops, 30);
+    EXPECT_EQ(first.end, GameEnd::Capped);
+    EXPECT_GT(first.merges, 0);
+    EXPECT_GT(first.score, 0);
+    EXPECT_GT(first.gameSeconds, 0.0);
+
+    const GameResult other = PlayOnce(6);
+    EXPECT_NE(first.ToJson().dump(), other.ToJson().dump());
+}
+
+TEST_F(SimDeterminismTest, OneAndFourWorkersGiveTheSameNumbers) {
+    // The games' data folders go under TMPDIR: all must be gone once the run is over.
+    const auto temporary = folder / "tmp";
+    std::filesystem::create_directories(temporary);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    SimOptions options = Options("greedy", 4, 20);
+    SimRun one, four;
+    std::string error;
+    ASSERT_TRUE(SimRunner::Run(options, one, error)) << error;
+    options.jobs = 4;
+    ASSERT_TRUE(SimRunner::Run(options, four, error)) << error;
+    EXPECT_EQ(one.summaryText, four.summaryText);
+    ASSERT_EQ(one.results.size(), 4u);
+    for (std::size_t i = 0; i < one.results.size(); ++i) {
+        EXPECT_EQ(one.results[i].index, static_cast<int>(i));
+        EXPECT_EQ(one.results[i].ToJson(), four.results[i].ToJson()) << "game " << i;
+    }
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+}
+
+TEST_F(SimDeterminismTest, ThePlannerScoresAboveRandomOverFixedSeeds) {
+    SimRun random, planner;
+    std::string error;
+    SimOptions options = Options("random", 6, 70);
+    options.jobs = 2;
+    ASSERT_TRUE(SimRunner::Run(options, random, error)) << error;
+    options.bot = "planner";
+    ASSERT_TRUE(SimRunner::Run(options, planner, error)) << error;
+    EXPECT_GT(planner.summary.score.mean, random.summary.score.mean * 1.2)
+        << random.summaryText << planner.summaryText;
+}
+
+}  // namespace
+}  // namespace vyr::test
