@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -32,6 +33,7 @@ void ResetEngine() {
     PhysicsLayers::Reset();
     Physics::SetGravity({0.0f, -9.81f});
     Screen::Reset();
+    CairoCanvas::SetDrawingEnabled(true);
     Camera::SetMain(nullptr);
     Application::Reset();
     DateTime::SetNowSource({});

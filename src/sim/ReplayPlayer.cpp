@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
@@ -188,6 +189,8 @@ bool ReplayPlayer::Play(const Replay& replay, const ReplayPlayOptions& options,
     paths.configDir = options.configDir;
     paths.settingsFile = options.settingsFile;
     paths.dataDir = data;
+    // A replay of a game without art draws none either, unless it is to be watched.
+    CairoCanvas::SetDrawingEnabled(replay.drawArt || options.window);
     SessionOptions sessionOptions;
     sessionOptions.drawArt = replay.drawArt;
     auto session = GameSession::Start(scene, GamePaths::Resolve(paths), error, sessionOptions);

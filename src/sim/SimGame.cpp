@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -94,6 +95,8 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
     }
     Application::SetPersistentDataPath(setup.dataDir);
     Application::SetHeadless(true);
+    // Nothing is shown: the art keeps its sizes (layouts) but is not drawn.
+    CairoCanvas::SetDrawingEnabled(setup.drawArt);
 
     std::unique_ptr<SimGame> game(new SimGame());
     game->m_Setup = setup;

@@ -30,7 +30,8 @@ struct SimGameSetup {
     /// The first game of a new player (with the tutorial's opening); otherwise a returning
     /// player who has seen the tutorial.
     bool newPlayer = false;
-    /// Draw the art as the game does (slower; pictures are not needed to play).
+    /// Draw the art as the game does (slower; pictures are not needed to play). Off: the themes'
+    /// pictures are left empty and every other canvas draws nothing (sizes are kept).
     bool drawArt = false;
     /// Safety limits: a game reaching either ends as `GameEnd::Capped`.
     int maxDrops = 4000;

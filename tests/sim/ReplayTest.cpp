@@ -74,7 +74,7 @@ TEST_F(ReplayTest, DamagedCutForeignAndOtherConfigurationReplaysAreRefused) {
         const char* message;
     };
     std::string tampered = text;
-    tampered.insert(tampered.find("\"score\":") + 8, "1");
+    tampered.insert(tampered.find("\"score\":") + 8, 1, '1');
     const Case cases[] = {
         {"cut", text.substr(0, text.size() / 2), "truncated"},
         {"tampered", tampered, "damaged"},

@@ -113,13 +113,30 @@ cairo_font_face_t* DejaVuFace(FontStyle style) {
 
 }  // namespace
 
+namespace {
+
+bool g_DrawingEnabled = true;
+
+}  // namespace
+
+void CairoCanvas::SetDrawingEnabled(bool enabled) {
+    g_DrawingEnabled = enabled;
+}
+
+bool CairoCanvas::DrawingEnabled() {
+    return g_DrawingEnabled;
+}
+
 CairoCanvas::CairoCanvas(int width, int height) {
     if (width <= 0 || height <= 0 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
         Log::Warning("CairoCanvas: size " + std::to_string(width) + "x" + std::to_string(height) +
                      " is empty or too large; nothing will be drawn");
         return;
     }
-    m_Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // Drawing off: a one-pixel surface takes (and clips away) every call cheaply.
+    m_Blank = !g_DrawingEnabled;
+    m_Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_Blank ? 1 : width,
+                                           m_Blank ? 1 : height);
     if (cairo_surface_status(m_Surface) != CAIRO_STATUS_SUCCESS) {
         Log::Error(std::string("CairoCanvas: cannot make a surface (") +
                    cairo_status_to_string(cairo_surface_status(m_Surface)) + ")");
@@ -378,6 +395,7 @@ Vec2 CairoCanvas::MeasureText(std::string_view utf8, float pixelSize, bool bold,
 
 std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
     if (!m_Surface) return std::make_shared<Texture>();
+    if (m_Blank) return Texture::Create(m_Width, m_Height);
     if (cairo_status(m_Context) != CAIRO_STATUS_SUCCESS) {
         Log::Error(std::string("CairoCanvas: drawing failed (") +
                    cairo_status_to_string(cairo_status(m_Context)) + ")");
@@ -390,7 +408,9 @@ std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
 }
 
 Color CairoCanvas::PixelAt(int x, int y) const {
-    if (!m_Surface || x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+    if (!m_Surface || m_Blank || x < 0 || y < 0 || x >= m_Width || y >= m_Height) {
+        return Color::Clear();
+    }
     cairo_surface_flush(m_Surface);
     const unsigned char* data = cairo_image_surface_get_data(m_Surface);
     const int stride = cairo_image_surface_get_stride(m_Surface);

@@ -34,6 +34,12 @@ public:
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
+
+    /// Process-wide: off makes canvases made from then on draw nothing and hand out transparent
+    /// textures of their full size (text is still measured), so runs that show nothing (the
+    /// balance simulator) keep every layout while skipping the drawing. On by default.
+    static void SetDrawingEnabled(bool enabled);
+    static bool DrawingEnabled();
     bool IsValid() const { return m_Context != nullptr; }
     /// The Cairo context for anything not wrapped here; null for an invalid canvas. Owned by
     /// the canvas.
@@ -101,6 +107,8 @@ private:
 
     int m_Width = 0;
     int m_Height = 0;
+    /// Made with drawing off: the surface is one pixel, the texture transparent.
+    bool m_Blank = false;
     cairo_surface_t* m_Surface = nullptr;
     cairo_t* m_Context = nullptr;
 };
