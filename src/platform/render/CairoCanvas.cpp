@@ -135,8 +135,8 @@ CairoCanvas::CairoCanvas(int width, int height) {
     }
     // Drawing off: a one-pixel surface takes (and clips away) every call cheaply.
     m_Blank = !g_DrawingEnabled;
-    m_Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_Blank ? 1 : width,
-                                           m_Blank ? 1 : height);
+    m_Surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_Blank ? 1 : width, m_Blank ? 1 : height);
     if (cairo_surface_status(m_Surface) != CAIRO_STATUS_SUCCESS) {
         Log::Error(std::string("CairoCanvas: cannot make a surface (") +
                    cairo_status_to_string(cairo_surface_status(m_Surface)) + ")");
