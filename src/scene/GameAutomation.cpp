@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/PlayFieldLayout.h"
+#include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
 namespace vyr {
@@ -69,19 +70,29 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line) {
     auto* control = scene.FindObjectOfType<UserControl>();
     Camera* camera = Camera::Main();
     if (!control || !camera) return "drop needs a running game";
+    GamePlayGroup& field = *control->gamePlayGroup;
+    // A screen in front pauses the game: say which, rather than wait for nothing.
+    // (No screen at all means the game has not started yet: keep waiting for it.)
+    auto blocked = [&field]() -> std::string {
+        std::string front = FrontScreen(field);
+        if (front.empty() || field.IsScreenInGameFront()) return {};
+        return "cannot drop while " + front + " is in front";
+    };
     const double until = Time::GameTime() + DROP_WAIT_SECONDS;
     while (!control->CanDropFruit()) {
+        if (std::string why = blocked(); !why.empty()) return why;
         if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
         runner.RunFrames(1);
     }
-    const Fruit* held = control->gamePlayGroup->currentFruit.Get();
+    const Fruit* held = field.currentFruit.Get();
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
     Input::FeedPointerDown(0, at, false);
     runner.RunFrames(1);
     Input::FeedPointerUp(0, at, false);
     // The drop point glides to the finger and lets go on arrival.
-    while (control->gamePlayGroup->currentFruit.Get() == held && held) {
+    while (field.currentFruit.Get() == held && held) {
+        if (std::string why = blocked(); !why.empty()) return why;
         if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
         runner.RunFrames(1);
     }
@@ -138,6 +149,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 }
 
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
+    RegisterAdCommands(runner);
     runner.Register("drop",
                     [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {

@@ -17,7 +17,7 @@ public:
     static nlohmann::ordered_json State(const Scene& scene);
     /// Writes `State` to a file; false with `error` on failure.
     static bool WriteState(const Scene& scene, const std::string& file, std::string& error);
-    /// Adds to the runner:
+    /// Adds to the runner the ad outcome command ("ad ...", see RegisterAdCommands) and:
     ///   drop X      waits until a fruit can be dropped, then presses at world x = X over the
     ///               container and releases, as a player would, and waits for the fruit to fall
     ///   state FILE  writes the state JSON
