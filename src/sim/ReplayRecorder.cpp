@@ -102,6 +102,12 @@ void ReplayRecorder::Attach(Scene& scene) {
     m_QuitListener = Application::AddQuitListener([this] { FinishNow(); });
 }
 
+GamePlayGroup* ReplayRecorder::Field() {
+    // Looked up once: the play field lives as long as the scene.
+    if (!m_Field.Get() && m_Scene) m_Field = m_Scene->FindObjectOfType<GamePlayGroup>();
+    return m_Field.Get();
+}
+
 void ReplayRecorder::Push(ReplayEvent event) {
     // Whatever reaches the game between frames is taken by the next frame.
     event.frame = Time::FrameCount() + 1;
@@ -111,7 +117,7 @@ void ReplayRecorder::Push(ReplayEvent event) {
 void ReplayRecorder::OnFrame(double realElapsed) {
     // The frame before this one may have ended a game: the game-over screen came to the front.
     if (m_Scene) {
-        const auto* field = m_Scene->FindObjectOfType<GamePlayGroup>();
+        const GamePlayGroup* field = Field();
         const bool over = field && field->IsFront<IPopupLevelLose>();
         if (over && !m_AtGameOver && !field->IsDailyChallenge() && m_InputSinceWrite > 0) {
             Write("game_over");
@@ -131,7 +137,7 @@ void ReplayRecorder::OnFrame(double realElapsed) {
 
 void ReplayRecorder::FinishNow() {
     if (!m_Scene || m_InputSinceWrite == 0) return;
-    const auto* field = m_Scene->FindObjectOfType<GamePlayGroup>();
+    const GamePlayGroup* field = Field();
     if (field && field->IsDailyChallenge()) return;
     Write("quit");
 }

@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/Object.h"
 #include "sim/Replay.h"
 
 namespace vyr {
 
+class GamePlayGroup;
 class Scene;
 
 /// Records the normal games a run of the game plays, each into a replay file of the data
@@ -65,10 +67,12 @@ private:
     void Push(ReplayEvent event);
     void Write(const std::string& end);
     void Prune() const;
+    GamePlayGroup* Field();
 
     Options m_Options;
     Replay m_Replay;
     Scene* m_Scene = nullptr;
+    WeakRef<GamePlayGroup> m_Field;
     ReplayScreen m_Screen;
     bool m_AtGameOver = false;
     /// Input events since the last replay written: a game without any is not worth a file.
