@@ -65,7 +65,10 @@ void PopupLevelWin::UpdateRewardIcon() {
 }
 
 void PopupLevelWin::UpdateRewardAmountText() {
-    if (rewardAmountText) rewardAmountText->SetText("x" + std::to_string(_currentRewardAmount));
+    // Appending to a named string sidesteps a false -Wrestrict of GCC 12 on "x" + to_string.
+    std::string text = "x";
+    text += std::to_string(_currentRewardAmount);
+    if (rewardAmountText) rewardAmountText->SetText(std::move(text));
 }
 
 void PopupLevelWin::OnClaimReward() {

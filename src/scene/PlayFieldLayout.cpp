@@ -37,9 +37,10 @@ constexpr int CONFETTI_ORDER = 80;
 
 constexpr float CAMERA_SIZE = 11.0f;
 
-// Lower than the art's default, so the dropper floating above the held fruit stays clear of
-// the in-game screen's top row at the play field's camera size.
-constexpr float INNER_HEIGHT = 10.0f;
+// Lower than the art's default, so that at the play field's camera size the dropper floating
+// above the held fruit stays clear of the in-game screen's top row, and the helper buttons
+// (lifted over the banner strip) clear of the floor.
+constexpr float INNER_HEIGHT = 9.0f;
 
 const ContainerGeometry& Geometry() {
     static const ContainerGeometry geometry = [] {

@@ -12,7 +12,7 @@ class SceneObject;
 /// drop-line particles, the fruit container, the pool, the touch control and the effect groups.
 /// World units; the camera rule of the play field frames it on a portrait screen.
 struct PlayFieldLayout {
-    static constexpr float FLOOR_TOP = -7.5f;
+    static constexpr float FLOOR_TOP = -6.5f;
     /// Height of the drop point above the danger line.
     static constexpr float DROP_ABOVE_LINE = 1.5f;
     /// Height of the danger zone (the "DeadLine" trigger) above the line.

@@ -48,7 +48,6 @@ TEST(ResultScreensPictureTest, EveryResultScreenShowsItsCardOverTheDimmedGame) {
     ResultWorld world({.adNetwork = {{"networkReachable", false}}});
     ASSERT_TRUE(world.Started()) << world.error;
     ASSERT_TRUE(world.PlayToLoss());
-    UIGroup* ui = world.Ui();
     // The game as it looks without a result screen, for the dimming check.
     world.Offer()->Owner().SetActive(false);
     world.RunFrames(1);

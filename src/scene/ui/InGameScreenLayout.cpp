@@ -16,6 +16,7 @@
 #include "scene/ui/HudMetrics.h"
 #include "scene/ui/HudSprites.h"
 #include "scene/ui/UiNodes.h"
+#include "services/BannerAdsUI.h"
 #include "ui/BaseHelper.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/ScreenInGame.h"
@@ -134,10 +135,10 @@ void BuildStrip(SceneObject& root, ScreenInGame& screen) {
     }
 }
 
-Button* BuildHelper(SceneObject& root, const HelperSlot& slot, float x) {
+Button* BuildHelper(SceneObject& row, const HelperSlot& slot, float x) {
     const HudSprites& art = HudSprites::Get();
     const auto kind = std::size_t(slot.type);
-    SceneObject* node = Node(root, slot.name, BOTTOM, {x, HELPER_ROW_Y}, {HIT_SIZE, HIT_SIZE});
+    SceneObject* node = Node(row, slot.name, TOP, {x, HELPER_ROW_Y}, {HIT_SIZE, HIT_SIZE});
     // A transparent surface takes the press over the whole button, badges included.
     ColorImage(*node, Color::Clear());
     Image* icon = NativeImage(*node, "Icon", CENTER, {}, art.helperAvailable[kind]);
@@ -165,10 +166,19 @@ Button* BuildHelper(SceneObject& root, const HelperSlot& slot, float x) {
 }
 
 void BuildHelpers(SceneObject& root, ScreenInGame& screen) {
+    // The row stands on the banner's room: the ads size the placeholder to the banner's height
+    // when they start, which lifts the buttons clear of the banner strip.
+    SceneObject* bannerRoom = root.GetScene().CreateObject("BannerRoom", &root);
+    auto* room = bannerRoom->AddComponent<RectTransform>();
+    room->anchorMin = {0.0f, 0.0f};
+    room->anchorMax = {1.0f, 0.0f};
+    room->pivot = {0.5f, 0.0f};
+    room->sizeDelta = {0.0f, 0.0f};
+    bannerRoom->AddComponent<BannerAdsUI>();
     const float first = -HELPER_SPACING * 1.5f;
     std::array<Button*, 4> buttons{};
     for (std::size_t i = 0; i < HELPER_SLOTS.size(); ++i) {
-        buttons[i] = BuildHelper(root, HELPER_SLOTS[i], first + float(i) * HELPER_SPACING);
+        buttons[i] = BuildHelper(*bannerRoom, HELPER_SLOTS[i], first + float(i) * HELPER_SPACING);
     }
     screen.explosiveHelper = buttons[0];
     screen.clearHelper = buttons[1];
