@@ -37,7 +37,7 @@ struct ParticleBurst {
 
 /// How a particle system emits and how its particles move and look, with defaults that give a
 /// visible fountain. Units: world units, seconds, degrees (0 is +x, 90 is up). Random picks come
-/// from the seeded `vyr::Random`, so a headless run with a seed is repeatable.
+/// from the seeded `vyr::EffectRandom`, so a headless run with a seed is repeatable.
 struct ParticleSettings {
     // Emission
     float duration = 1.0f;    ///< seconds of one emission cycle (bursts are timed within it)

@@ -21,7 +21,7 @@ constexpr float MIN_CYCLE = 0.01f;
 constexpr int MAX_WRAPS_PER_STEP = 100;
 
 float Pick(FloatRange range) {
-    return range.min == range.max ? range.min : Random::Range(range.min, range.max);
+    return range.min == range.max ? range.min : EffectRandom::Range(range.min, range.max);
 }
 
 float Finite(float value, float fallback) {
@@ -73,19 +73,19 @@ bool ParticleSystem::SpawnOne() {
 
     const float spread = Finite(settings.spread, 0.0f);
     const float angle = (Finite(settings.direction, 90.0f) +
-                         (spread != 0.0f ? Random::Range(-0.5f, 0.5f) * spread : 0.0f)) *
+                         (spread != 0.0f ? EffectRandom::Range(-0.5f, 0.5f) * spread : 0.0f)) *
                         DEG_TO_RAD;
     const Vec2 direction{std::cos(angle), std::sin(angle)};
     Vec2 offset{};
     if (settings.shapeRadius > 0.0f) {
         // The square root spreads points evenly over the disc instead of crowding the centre.
-        const float r = settings.shapeRadius * std::sqrt(Random::Value());
-        const float a = Random::Value() * 360.0f * DEG_TO_RAD;
+        const float r = settings.shapeRadius * std::sqrt(EffectRandom::Value());
+        const float a = EffectRandom::Value() * 360.0f * DEG_TO_RAD;
         offset += Vec2{std::cos(a), std::sin(a)} * r;
     }
     if (settings.shapeBox.x > 0.0f || settings.shapeBox.y > 0.0f) {
-        offset += Vec2{Random::Range(-0.5f, 0.5f) * settings.shapeBox.x,
-                       Random::Range(-0.5f, 0.5f) * settings.shapeBox.y};
+        offset += Vec2{EffectRandom::Range(-0.5f, 0.5f) * settings.shapeBox.x,
+                       EffectRandom::Range(-0.5f, 0.5f) * settings.shapeBox.y};
     }
     const float speed = Pick(settings.startSpeed);
     if (settings.simulationSpace == ParticleSpace::World) {
@@ -102,7 +102,7 @@ bool ParticleSystem::SpawnOne() {
     p.startSize = std::max(0.0f, Pick(settings.startSize));
     p.color = settings.startColor == settings.startColorAlt
                   ? settings.startColor
-                  : Color::Lerp(settings.startColor, settings.startColorAlt, Random::Value());
+                  : Color::Lerp(settings.startColor, settings.startColorAlt, EffectRandom::Value());
     if (!p.position.IsFinite() || !p.velocity.IsFinite() || !std::isfinite(p.rotation) ||
         !std::isfinite(p.angularVelocity) || !std::isfinite(p.startSize)) {
         return false;

@@ -36,7 +36,7 @@ struct Particle {
 /// gravity and drag, turns, and grows and fades over its life. Simulated in Update with the
 /// frame's scaled time (or real time when `settings.useUnscaledTime`); drawn by the renderer's
 /// `DrawWorld` as one textured batch, at `sortingOrder` like any sprite. Random picks come
-/// from `vyr::Random`.
+/// from `vyr::EffectRandom` (seeded with `vyr::Random`).
 class ParticleSystem : public Drawable {
 public:
     /// The most particles one system may hold, whatever `maxParticles` asks.

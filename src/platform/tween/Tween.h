@@ -107,7 +107,7 @@ public:
 
     /// Shakes a Vec3 value randomly within `strength` per axis, about `vibrato` shakes per
     /// second (randomness 0 to 180 degrees of turn between shakes), fading out when asked.
-    /// The path is drawn from `vyr::Random` when the tween is created.
+    /// The path is drawn from `vyr::EffectRandom` when the tween is created.
     static Tween Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
                        float duration, Vec3 strength, int vibrato = 10, float randomness = 90.0f,
                        bool fadeOut = true, const TweenDef& def = {});

@@ -30,9 +30,9 @@ std::vector<Vec3> TweenShapes::ShakePath(float duration, Vec3 strength, int vibr
     std::vector<Vec3> path;
     path.reserve(segments + 1);
     path.push_back({});
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = EffectRandom::Range(0.0f, 360.0f);
     for (int i = 1; i < segments; ++i) {
-        if (i > 1) angle += 180.0f + Random::Range(-randomness, randomness);
+        if (i > 1) angle += 180.0f + EffectRandom::Range(-randomness, randomness);
         const float reach = fadeOut ? 1.0f - static_cast<float>(i - 1) / (segments - 1) : 1.0f;
         const float c = std::cos(angle * DEG_TO_RAD), s = std::sin(angle * DEG_TO_RAD);
         path.push_back(Vec3{strength.x * c, strength.y * s, strength.z * c} * reach);
