@@ -265,6 +265,9 @@ void Collider::SyncBeforeStep() {
     if (!Box2DBody()) return;
     if (Owner().Layer() != m_RawLayer) SyncLayer();
     SyncMaterial(false);
+    // A fixed shape's pose stamp covers its whole chain, and so its shape stamp too: while it
+    // holds, game code has touched nothing that moves or shapes it.
+    if (m_OwnBody && physics_detail::PoseStamp(Owner()) == m_OwnPoseStamp) return;
     // A collider on its body's own object can only have changed shape if game code touched
     // that object or its parents, which the body has just checked for both of them.
     const bool untouched = m_Body && &m_Body->Owner() == &Owner() && !m_Body->m_PoseChanged;

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactReports.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -56,6 +57,19 @@ bool ContactReports::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return PhysicsLayers::Collides(ca->Layer(), cb->Layer());
 }
 
+namespace {
+
+// The world point (the middle of two) and the normal from a to b, as Box2D sees them now.
+void WorkOutPoint(b2Contact* contact, Vec2& point, Vec2& normal) {
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    const bool two = contact->GetManifold()->pointCount == 2;
+    point = ToVec2(two ? 0.5f * (world.points[0] + world.points[1]) : world.points[0]);
+    normal = ToVec2(world.normal);
+}
+
+}  // namespace
+
 ContactReports::Report ContactReports::MakeReport(b2Contact* contact, Phase phase) const {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
@@ -69,12 +83,35 @@ ContactReports::Report ContactReports::MakeReport(b2Contact* contact, Phase phas
     r.velocityA = ToVec2(ba->GetLinearVelocity());
     r.velocityB = ToVec2(bb->GetLinearVelocity());
     const int points = contact->GetManifold()->pointCount;
-    if (r.trigger || phase == Phase::Exit || points == 0) return r;
-    b2WorldManifold world;
-    contact->GetWorldManifold(&world);
-    r.point = ToVec2(points == 2 ? 0.5f * (world.points[0] + world.points[1]) : world.points[0]);
-    r.normal = ToVec2(world.normal);
+    if (r.trigger || phase != Phase::Enter || points == 0) return r;
+    WorkOutPoint(contact, r.point, r.normal);
     return r;
+}
+
+void ContactReports::ResolvePoint(b2Contact* contact, Report& report, const Resolved* previous) {
+    const b2Body* a = contact->GetFixtureA()->GetBody();
+    const b2Body* b = contact->GetFixtureB()->GetBody();
+    if (a->IsAwake() || b->IsAwake()) {
+        // Moving: worked out afresh now and next step, so nothing to keep.
+        WorkOutPoint(contact, report.point, report.normal);
+        return;
+    }
+    Resolved& now = m_Resolving.emplace_back();
+    now.contact = contact;
+    now.transforms[0] = a->GetTransform();
+    now.transforms[1] = b->GetTransform();
+    // Box2D updates no contact and moves no body of a pair that slept through the whole step
+    // (a woken body sleeps again only after half a second of rest, and whatever changes a
+    // shape wakes the bodies touching it), so the last step's answer holds - unless game code
+    // teleported a sleeper, which the transforms show.
+    if (previous && std::memcmp(previous->transforms, now.transforms, sizeof now.transforms) == 0) {
+        now.point = previous->point;
+        now.normal = previous->normal;
+    } else {
+        WorkOutPoint(contact, now.point, now.normal);
+    }
+    report.point = now.point;
+    report.normal = now.normal;
 }
 
 void ContactReports::BeginContact(b2Contact* contact) {
@@ -91,6 +128,9 @@ void ContactReports::EndContact(b2Contact* contact) {
     // Box2D reuses contact memory: a contact that ended must not pass for one begun this step.
     auto it = std::find(m_BegunThisStep.begin(), m_BegunThisStep.end(), contact);
     if (it != m_BegunThisStep.end()) m_BegunThisStep.erase(it);
+    for (Resolved& resolved : m_Resolved) {
+        if (resolved.contact == contact) resolved.contact = nullptr;
+    }
 }
 
 void ContactReports::BeginStep() {
@@ -99,11 +139,25 @@ void ContactReports::BeginStep() {
 
 void ContactReports::EndStep(b2World& world) {
     std::sort(m_BegunThisStep.begin(), m_BegunThisStep.end());
+    m_Resolving.clear();
+    // Box2D keeps its contact list in order (new contacts go in front), so the pairs resolved
+    // last step come up again in the order they were resolved; ended ones were blanked.
+    std::size_t last = 0;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
-        if (std::binary_search(m_BegunThisStep.begin(), m_BegunThisStep.end(), c)) continue;
-        m_Queue.push_back(MakeReport(c, Phase::Stay));
+        if (!m_BegunThisStep.empty() &&
+            std::binary_search(m_BegunThisStep.begin(), m_BegunThisStep.end(), c)) {
+            continue;
+        }
+        Report& r = m_Queue.emplace_back(MakeReport(c, Phase::Stay));
+        if (r.trigger || c->GetManifold()->pointCount == 0) continue;
+        while (last < m_Resolved.size() && m_Resolved[last].contact == nullptr) ++last;
+        const Resolved* previous = nullptr;
+        if (last < m_Resolved.size() && m_Resolved[last].contact == c)
+            previous = &m_Resolved[last++];
+        ResolvePoint(c, r, previous);
     }
+    m_Resolved.swap(m_Resolving);
     m_BegunThisStep.clear();
 }
 
@@ -166,31 +220,31 @@ bool ContactReports::DeliverTo(SceneObject& receiver, bool guarded, std::size_t 
     const Component* selfBody = self->AttachedBody();
     const Phase phase = report.phase;
     const bool trigger = report.trigger;
-    const std::size_t count = receiver.Components().size();
-    bool handlerRan = false;
+    // What IsActiveAndEnabled asks, with the object's part asked of the receiver once (every
+    // component here is its own) and again only after a handler, the only thing that changes it.
+    if (!receiver.ActiveInHierarchy()) return true;
+    const auto& components = receiver.Components();
+    const std::size_t count = components.size();
     for (std::size_t k = 0; k < count; ++k) {
-        if (handlerRan) {
-            // A handler may have destroyed either side (a destroyed collider reads null, and
-            // its objects may be gone with it), taken the other out of the world, or grown
-            // the queue.
-            const Report& r = m_Queue[index];
-            if ((toA ? r.a : r.b) != self || (toA ? r.b : r.a) != other) return false;
-            if (phase == Phase::Exit) {
-                // Exits name objects kept by weak reference; the receiver may be one of them.
-                if (!ExitObject(r, !toA) || (guarded && !ExitObject(r, toA))) return false;
-            } else if (!IsLive(other)) {
-                return false;
-            }
-            handlerRan = false;
-        }
-        const auto& components = receiver.Components();
-        if (k >= components.size()) return true;
         Component* c = components[k].get();
-        if (c == self || c == selfBody || !c->IsActiveAndEnabled()) continue;
+        if (c == self || c == selfBody || !c->Enabled() || c->IsDestroyPending()) continue;
         Call(*c, phase, trigger, info);
-        handlerRan = true;
+        if (k + 1 == count) break;
+        if (!StillDue(index, toA, self, other, guarded)) return false;
+        if (!receiver.ActiveInHierarchy() || k + 1 >= components.size()) return true;
     }
     return true;
+}
+
+bool ContactReports::StillDue(std::size_t index, bool toA, const Collider* self,
+                              const Collider* other, bool guarded) const {
+    // A handler may have destroyed either side (a destroyed collider reads null, and its
+    // objects may be gone with it), taken the other out of the world, or grown the queue.
+    const Report& r = m_Queue[index];
+    if ((toA ? r.a : r.b) != self || (toA ? r.b : r.a) != other) return false;
+    // Exits name objects kept by weak reference; the receiver may be one of them.
+    if (r.phase == Phase::Exit) return ExitObject(r, !toA) && (!guarded || ExitObject(r, toA));
+    return IsLive(other);
 }
 
 }  // namespace vyr

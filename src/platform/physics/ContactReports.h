@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include "platform/core/Vec2.h"
@@ -55,9 +56,22 @@ public:
     std::size_t Queued() const { return m_Queue.size(); }
 
 private:
+    /// The world point and normal of a pair found at rest (neither body awake) at a step, and
+    /// the bodies' transforms they came from.
+    struct Resolved {
+        const b2Contact* contact = nullptr;  ///< null once the contact ended
+        b2Transform transforms[2];
+        Vec2 point{};
+        Vec2 normal{};
+    };
+
     Report MakeReport(b2Contact* contact, Phase phase) const;
+    void ResolvePoint(b2Contact* contact, Report& report, const Resolved* previous);
     void Deliver(std::size_t index, bool toA);
     bool DeliverTo(SceneObject& receiver, bool guarded, std::size_t index, bool toA);
+    /// After a handler: whether the rest of the receiver's components still get the report.
+    bool StillDue(std::size_t index, bool toA, const Collider* self, const Collider* other,
+                  bool guarded) const;
 
     struct ExitObjects {
         WeakRef<SceneObject> a;
@@ -68,6 +82,8 @@ private:
     std::vector<Report> m_Queue;
     std::vector<ExitObjects> m_ExitObjects;
     std::vector<b2Contact*> m_BegunThisStep;
+    std::vector<Resolved> m_Resolved;   ///< of the last step's resting stays, in list order
+    std::vector<Resolved> m_Resolving;  ///< of this step's, while it ends
     bool m_Dispatching = false;
 };
 

@@ -1,3 +1,7 @@
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
 #include <functional>
 
 #include "PhysicsTestScene.h"
@@ -199,6 +203,160 @@ TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughAndALayerChangeTakesEffect) {
     PhysicsLayers::IgnoreLayerCollision(0, 9);
     Step(20);
     EXPECT_LT(Pos(ball).y, 0.0f);  // the matrix change reaches touching pairs too
+}
+
+/// Checks every stay report's point and normal against Box2D's own world manifold of the pair,
+/// worked out afresh when the report arrives (nothing moves Box2D between the step and it).
+class PointProbe : public Component {
+public:
+    int stays = 0;
+    int wrong = 0;
+    void OnContactStay(const ContactInfo& info) override {
+        ++stays;
+        b2World& world = PhysicsWorld::Find(GetScene())->Box2D();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            const auto* a = reinterpret_cast<Object*>(c->GetFixtureA()->GetUserData().pointer);
+            const auto* b = reinterpret_cast<Object*>(c->GetFixtureB()->GetUserData().pointer);
+            if (!((a == info.collider && b == info.otherCollider) ||
+                  (b == info.collider && a == info.otherCollider))) {
+                continue;
+            }
+            b2WorldManifold m;
+            c->GetWorldManifold(&m);
+            const bool two = c->GetManifold()->pointCount == 2;
+            const b2Vec2 point = two ? 0.5f * (m.points[0] + m.points[1]) : m.points[0];
+            const b2Vec2 normal = a == info.collider ? m.normal : -m.normal;
+            wrong += point.x != info.point.x || point.y != info.point.y ||
+                     normal.x != info.normal.x || normal.y != info.normal.y;
+            return;
+        }
+        ++wrong;  // no such touching pair
+    }
+};
+
+TEST_F(PhysicsTest, StayReportsCarryTheContactPointOfTheirStepAsleepOrMoved) {
+    // A box just four balls wide: two rows that come to rest.
+    SceneObject* floor = Wall("floor", {-1.0f, -0.5f}, {6.0f, 1.0f});
+    Wall("left", {-3.5f, 2.0f}, {1.0f, 4.0f});
+    Wall("right", {1.5f, 2.0f}, {1.0f, 4.0f});
+    std::vector<SceneObject*> balls;
+    std::vector<PointProbe*> probes;
+    const Vec2 places[] = {{-2.5f, 0.5f}, {-1.5f, 0.5f}, {-0.5f, 0.5f},
+                           {0.5f, 0.5f},  {-2.0f, 1.5f}, {0.0f, 1.5f}};
+    for (const Vec2& at : places) {
+        std::string name = "ball";
+        name += std::to_string(balls.size());
+        balls.push_back(Ball(name, at));
+        probes.push_back(balls.back()->AddComponent<PointProbe>());
+    }
+    auto allAsleep = [&] {
+        for (SceneObject* b : balls) {
+            if (!b->GetComponent<RigidBody>()->IsSleeping()) return false;
+        }
+        return true;
+    };
+    auto rawBody = [&](SceneObject* o) {
+        const RigidBody* body = o->GetComponent<RigidBody>();
+        for (b2Body* b = PhysicsWorld::Find(scene)->Box2D().GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetUserData().pointer == reinterpret_cast<uintptr_t>(body)) return b;
+        }
+        return static_cast<b2Body*>(nullptr);
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing: the pile falls asleep", [] {}},
+        // Box2D's own teleport wakes nothing: the pair still sleeps, at a new place.
+        {"a sleeper teleported behind the engine's back",
+         [&] {
+             b2Body* b = rawBody(balls[1]);
+             b->SetTransform(b->GetPosition() + b2Vec2(0.002f, 0.001f), b->GetAngle() + 0.3f);
+         }},
+        {"a sleeper moved by game code",
+         [&] {
+             balls[2]->transform.Translate({0.003f, 0, 0});
+         }},
+        {"the floor it rests on made thicker",
+         [&] {
+             floor->transform.SetLocalScale({1, 1.2f, 1});
+         }},
+        {"a sleeper pushed",
+         [&] {
+             balls[4]->GetComponent<RigidBody>()->AddImpulse({0.5f, 0});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        bool sleptThrough = false;
+        for (int i = 0; i < 150; ++i) {
+            const bool asleepBefore = allAsleep();
+            Step();
+            sleptThrough = sleptThrough || (asleepBefore && allAsleep());
+        }
+        EXPECT_TRUE(sleptThrough);  // the steps where the pile rests were covered
+        for (PointProbe* p : probes) {
+            EXPECT_EQ(p->wrong, 0) << p->Owner().Name();
+            EXPECT_GT(p->stays, 0) << p->Owner().Name();
+        }
+    }
+}
+
+/// Hears stays and runs a handler on each.
+class OnStay : public Component {
+public:
+    std::function<void(OnStay&, const ContactInfo&)> handler;
+    int calls = 0;
+    void OnContactStay(const ContactInfo& info) override {
+        ++calls;
+        if (handler) handler(*this, info);
+    }
+};
+
+TEST_F(PhysicsTest, LaterComponentsHearAReportOnlyWhileItStillApplies) {
+    Physics::SetGravity({0.0f, 0.0f});
+    struct Case {
+        const char* name;
+        std::function<void(OnStay& first, OnStay& second, SceneObject& other)> act;
+        int secondHears;  // of the one step after the enter
+        int thirdHears;
+    };
+    const Case cases[] = {
+        {"nothing happens", [](OnStay&, OnStay&, SceneObject&) {}, 1, 1},
+        {"the next one is switched off",
+         [](OnStay&, OnStay& s, SceneObject&) { s.SetEnabled(false); }, 0, 1},
+        {"the object is switched off",
+         [](OnStay& f, OnStay&, SceneObject&) { f.Owner().SetActive(false); }, 0, 0},
+        {"the other side is destroyed",
+         [](OnStay& f, OnStay&, SceneObject& o) { f.GetScene().Destroy(&o); }, 0, 0},
+        {"the next one is destroyed",
+         [](OnStay& f, OnStay& s, SceneObject&) { f.GetScene().Destroy(&s); }, 0, 1},
+        {"a listener is added",
+         [](OnStay& f, OnStay&, SceneObject&) { f.Owner().AddComponent<OnStay>(); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* a = Ball("a", {0.0f, 0.0f});
+        SceneObject* b = Ball("b", {0.998f, 0.0f});
+        auto* first = a->AddComponent<OnStay>();
+        auto* second = a->AddComponent<OnStay>();
+        auto* third = a->AddComponent<OnStay>();
+        Step();  // the enter
+        first->handler = [&](OnStay& self, const ContactInfo&) { c.act(self, *second, *b); };
+        Step();
+        EXPECT_EQ(first->calls, 1);
+        EXPECT_EQ(second->calls, c.secondHears);
+        EXPECT_EQ(third->calls, c.thirdHears);
+        const auto added = a->GetComponents<OnStay>();
+        if (added.size() == 4) {
+            EXPECT_EQ(added[3]->calls, 0);  // joined during the report: the next one is its first
+        }
+        scene.Destroy(a);
+        scene.Destroy(b);
+        scene.FlushDestroyed();
+    }
 }
 
 }  // namespace
