@@ -200,8 +200,22 @@ void Renderer::BeginFrame(Color clearColor) {
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     const SDL_Color c = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
+    m_ClearColor[0] = c.r, m_ClearColor[1] = c.g, m_ClearColor[2] = c.b, m_ClearColor[3] = c.a;
+    m_ClearPending = true;
+}
+
+void Renderer::FlushClear() const {
+    if (!m_ClearPending) return;
+    m_ClearPending = false;
+    // A clear ignores the clip, so one pushed meanwhile changes nothing.
+    SDL_SetRenderDrawColor(m_Renderer, m_ClearColor[0], m_ClearColor[1], m_ClearColor[2],
+                           m_ClearColor[3]);
     SDL_RenderClear(m_Renderer);
+}
+
+SDL_Renderer* Renderer::Native() const {
+    FlushClear();
+    return m_Renderer;
 }
 
 void Renderer::DrawWorld(const Scene& scene) {
@@ -249,6 +263,7 @@ void Renderer::EndFrame() {
         m_Clips.clear();
         SDL_RenderSetClipRect(m_Renderer, nullptr);
     }
+    FlushClear();
     Present();
     SweepCache();
     if (m_QuadCache) m_QuadCache->EndFrame();
@@ -258,6 +273,7 @@ std::shared_ptr<Texture> Renderer::ReadPixels() {
     RefreshOutputSize();
     if (m_OutputWidth <= 0 || m_OutputHeight <= 0) return std::make_shared<Texture>();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_OutputWidth) * m_OutputHeight * 4);
+    FlushClear();
     // The clip would limit the read to the clipped part on some back ends.
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     const int result = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
@@ -359,6 +375,7 @@ bool Renderer::DrawSteadyQuad(SDL_Texture* handle, const Texture& texture, const
     }
     const SDL_Color color = ToSdl(tint);
     const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+    FlushClear();
     if (!m_QuadCache->Draw(handle, shape, x, y, bytes, ToSdl(blend))) return false;
     ++m_Stats.drawCalls;
     ++m_Stats.reused;
@@ -422,6 +439,14 @@ bool Renderer::FillWholePixelRect(const Quad& quad, Color color, BlendMode blend
     // the same only for alpha blending, and for an opaque colour in any mode but additive.
     if (blend == BlendMode::Additive || (blend == BlendMode::Opaque && c.a != 255)) return false;
     const SDL_Rect rect{int(a.x), int(a.y), int(b.x - a.x), int(b.y - a.y)};
+    // An opaque fill of the whole output leaves nothing of the clear to see.
+    const bool whole = m_Clips.empty() && c.a == 255 && rect.x <= 0 && rect.y <= 0 &&
+                       rect.x + rect.w >= m_OutputWidth && rect.y + rect.h >= m_OutputHeight;
+    if (whole) {
+        m_ClearPending = false;
+    } else {
+        FlushClear();
+    }
     SDL_SetRenderDrawColor(m_Renderer, c.r, c.g, c.b, c.a);
     // An opaque colour blended is the colour itself: a straight fill.
     SDL_SetRenderDrawBlendMode(m_Renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -517,6 +542,7 @@ void Renderer::Submit(SDL_Texture* handle, std::span<const Vertex> vertices,
         if (!UsablePoint(v.position)) return;  // a broken transform; nothing sensible to draw
         native.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
+    FlushClear();
     const SDL_BlendMode mode = ToSdl(blend);
     if (handle) {
         SDL_SetTextureBlendMode(handle, mode);

@@ -113,8 +113,9 @@ public:
     const RenderStats& Stats() const { return m_Stats; }
     /// Textures currently held on the device.
     std::size_t CachedTextureCount() const { return m_Cache.size(); }
-    /// The SDL renderer, for facilities that need a raw call; owned by this object.
-    SDL_Renderer* Native() const { return m_Renderer; }
+    /// The SDL renderer, for facilities that need a raw call; owned by this object. The frame's
+    /// clear has happened by the time it returns.
+    SDL_Renderer* Native() const;
 
 protected:
     /// Takes ownership of `renderer` (not null).
@@ -142,6 +143,8 @@ private:
                         const Quad& quad, Color tint, BlendMode blend);
     bool FillWholePixelRect(const Quad& quad, Color color, BlendMode blend);
     bool ClipIsEmpty() const;
+    /// Carries out the clear that BeginFrame asked for, before anything else touches pixels.
+    void FlushClear() const;
     void ApplyClip();
     void Submit(SDL_Texture* handle, std::span<const Vertex> vertices, std::span<const int> indices,
                 BlendMode blend);
@@ -154,6 +157,10 @@ private:
     bool m_WarnedNoCamera = false;
     bool m_Software = false;
     bool m_FastPaths = true;
+    // The clear waits for the first drawing, which may be a fill of the whole output that
+    // makes it needless. Mutable: a raw caller of Native() must find the frame cleared.
+    mutable bool m_ClearPending = false;
+    mutable std::uint8_t m_ClearColor[4] = {};
     std::unique_ptr<QuadCache> m_QuadCache;
     std::vector<Rect> m_Clips;
     std::unordered_map<std::uint64_t, CachedTexture> m_Cache;

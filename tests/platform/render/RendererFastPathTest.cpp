@@ -343,5 +343,61 @@ TEST_F(RendererFastPathTest, TurningTheShortcutsOffDropsThePictures) {
     EXPECT_EQ(renderer->CachedPictureCount(), 0u);
 }
 
+TEST_F(RendererFastPathTest, TheFrameClearGivesWayOnlyToAnOpaqueFillOfTheWholeOutput) {
+    const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&)> draw;
+    };
+    const Case cases[] = {
+        {"nothing drawn", [](Renderer&) {}},
+        {"a whole opaque fill",
+         [&](Renderer& r) {
+             r.FillRect({0, 0, SIZE, SIZE}, blue);
+         }},
+        {"past the output's edges",
+         [&](Renderer& r) {
+             r.FillRect({-5, -5, SIZE + 10, SIZE + 10}, blue, BlendMode::Opaque);
+         }},
+        {"a see-through whole fill",
+         [&](Renderer& r) {
+             r.FillRect({0, 0, SIZE, SIZE}, blue.WithAlpha(0.5f));
+         }},
+        {"a whole fill inside a clip",
+         [&](Renderer& r) {
+             r.PushClip({20, 20, 50, 50});
+             r.FillRect({0, 0, SIZE, SIZE}, blue);
+             r.PopClip();
+         }},
+        {"a part fill",
+         [&](Renderer& r) {
+             r.FillRect({0, 0, SIZE, SIZE - 1}, blue);
+         }},
+        {"read back before the end of the frame",
+         [&](Renderer& r) {
+             const Color before = r.ReadPixels()->PixelAt(5, 5);
+             r.FillRect({0, 0, SIZE, SIZE}, blue.WithAlpha(before.r > 0.5f ? 0.3f : 1.0f));
+         }},
+        {"a sprite first",
+         [&](Renderer& r) {
+             auto dot = Texture::Solid(Color::White(), 4, 4);
+             r.DrawTexture(*dot, dot->Bounds(), Quad::FromRect(10.5f, 10.5f, 30, 30));
+             r.FillRect({0, 0, SIZE, SIZE}, blue.WithAlpha(0.5f));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Texture> frames[2];
+        Renderer* renderers[2] = {renderer.get(), reference.get()};
+        for (int i = 0; i < 2; ++i) {
+            renderers[i]->BeginFrame(red);
+            c.draw(*renderers[i]);
+            renderers[i]->EndFrame();
+            frames[i] = renderers[i]->ReadPixels();
+        }
+        EXPECT_EQ(MaxDifference(*frames[0], *frames[1]), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vyr
