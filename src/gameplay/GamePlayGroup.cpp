@@ -7,6 +7,7 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "gameplay/BoardSave.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/GameplayTemplates.h"
@@ -32,6 +33,20 @@ constexpr float CONTINUE_IMMORTAL_SECONDS = 2.0f;
 
 void GamePlayGroup::LocateGroup() {
     Pool::Set<GamePlayGroup>(this);
+    Pool::Set<tracking::IPlayFieldTracking>(this);
+}
+
+void GamePlayGroup::OnDestroy() {
+    if (Pool::Has<tracking::IPlayFieldTracking>() &&
+        Pool::Get<tracking::IPlayFieldTracking>() == this) {
+        Pool::Set(&typeid(tracking::IPlayFieldTracking), nullptr);
+    }
+}
+
+std::string GamePlayGroup::BoxId() const {
+    // "b00" ... "b06" after the installed container shape; the plain container is shape 0.
+    const int shape = static_cast<int>(BoardSave::InstalledShape());
+    return std::string("b0") + std::to_string(shape);
 }
 
 void GamePlayGroup::Awake() {

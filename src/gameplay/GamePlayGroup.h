@@ -13,6 +13,7 @@
 #include "gameplay/HelperType.h"
 #include "platform/core/Color.h"
 #include "platform/routine/RoutineScheduler.h"
+#include "services/tracking/IPlayFieldTracking.h"
 
 namespace vyr {
 
@@ -32,7 +33,7 @@ class SkeletonAnimation;
 /// The play field acts only while the in-game screen is in front: `GameState` is the component
 /// registered as `IScreenInGame`. Main thread only; the contact reports, updates and tween
 /// callbacks that call in all run there.
-class GamePlayGroup : public _BaseBehaviour, public IGroup {
+class GamePlayGroup : public _BaseBehaviour, public IGroup, public tracking::IPlayFieldTracking {
 public:
     // --- scene references ------------------------------------------------------------------
     /// The screen or popup in front (kept by the screen stack and the game flow).
@@ -235,6 +236,16 @@ public:
 
     // --- engine hooks ------------------------------------------------------------------------
     void LocateGroup() override;
+
+    // --- what the analytics records read (registered under IPlayFieldTracking) -------------
+    int DropCount() const override { return GetFruitDrop(); }
+    int PointCount() const override { return currentScore; }
+    int MergeCount() const override { return numberMerger; }
+    int HighestLevelFruit() const override { return GetMaxLevelFruitInLevel(); }
+    int FrozenCount() const override { return GetTotalNumberFreezeInBox(); }
+    std::string BoxId() const override;
+    /// Takes the play field's entry out of the registry (the interface entry cannot tell it died).
+    void OnDestroy() override;
     void Awake() override;
     void Update() override;
 

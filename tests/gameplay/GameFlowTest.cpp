@@ -21,6 +21,7 @@
 #include "platform/input/Input.h"
 #include "services/SdkClients.h"
 #include "services/ServicesController.h"
+#include "services/tracking/IPlayFieldTracking.h"
 
 namespace vyr::test {
 namespace {
@@ -265,6 +266,13 @@ TEST_F(GameFlowTest, TheFlowsRecordsReachTheAnalyticsFile) {
     GameFlowWorld& w = Build(options);
     w.RunFrames(3);
     w.DropAndLand(-1.0f);
+    // The records read the play field through its tracking interface.
+    auto* tracked = Pool::Get<tracking::IPlayFieldTracking>();
+    ASSERT_NE(tracked, nullptr);
+    EXPECT_EQ(tracked->PointCount(), w.Field().currentScore);
+    EXPECT_EQ(tracked->DropCount(), w.Field().GetFruitDrop());
+    EXPECT_EQ(tracked->HighestLevelFruit(), w.Field().GetMaxLevelFruitInLevel());
+    EXPECT_EQ(tracked->BoxId(), "b00");
     w.Raise(GamePlay::LEVEL_LOSE);
     w.Raise(GamePlay::LEVEL_GAME_OVER);
     w.RunFrames(3);
