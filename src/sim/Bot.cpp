@@ -15,8 +15,8 @@ const std::vector<std::pair<std::string, std::string>>& Catalogue() {
         {"random", "drops anywhere, uniformly over the dropper's range"},
         {"greedy", "drops next to a fruit of the same kind, otherwise away from big fruits"},
         {"planner",
-         "looks one drop ahead (held and next fruit): merges, a low pile, same kinds together, "
-         "no small fruit buried, the biggest fruit in a corner"},
+         "foresees each drop with the physics, then the next fruit: merges, a low pile, same "
+         "kinds together, no small fruit buried, the biggest fruit in a corner"},
     };
     return bots;
 }

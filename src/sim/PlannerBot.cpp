@@ -6,26 +6,30 @@
 #include <limits>
 
 #include "sim/DropModel.h"
+#include "sim/PhysicsPreview.h"
 
 namespace vyr {
 
 float PlannerBot::ChooseDrop(const BoardView& view) {
-    const DropModel model(view);
+    const DropModel quick(view);
+    const PhysicsPreview preview(view);
+    const bool seesNext = view.next != TypeFruit::T0 && view.RadiusOf(view.next) > 0.0f;
+    const std::vector<float> nextXs = quick.Candidates(m_Weights.nextCandidates);
     float bestX = 0.0f;
     float best = -std::numeric_limits<float>::infinity();
-    const std::vector<float> nextXs = model.Candidates(m_Weights.nextCandidates);
-    for (float x : model.Candidates(m_Weights.candidates)) {
-        int gained = 0;
-        const std::vector<SeenFruit> after = model.Drop(view.fruits, view.held, x, gained);
-        float value = Merit(gained) + Judge(view, after);
-        if (view.next != TypeFruit::T0 && view.RadiusOf(view.next) > 0.0f) {
+    for (float x : quick.Candidates(m_Weights.candidates)) {
+        const DropOutcome drop = preview.Drop(view.fruits, view.held, x);
+        float value = Merit(drop.gained) + Judge(view, drop.after);
+        if (seesNext) {
+            // The next fruit on the settled board: the quick guess is enough to tell a board
+            // that leaves it somewhere good from one that does not (and costs far less).
             float bestNext = -std::numeric_limits<float>::infinity();
             for (float nx : nextXs) {
                 int nextGained = 0;
-                const auto then = model.Drop(after, view.next, nx, nextGained);
+                const auto then = quick.Drop(drop.after, view.next, nx, nextGained);
                 bestNext = std::max(bestNext, Merit(nextGained) + Judge(view, then));
             }
-            value = Merit(gained) + (1.0f - m_Weights.nextWeight) * Judge(view, after) +
+            value = Merit(drop.gained) + (1.0f - m_Weights.nextWeight) * Judge(view, drop.after) +
                     m_Weights.nextWeight * bestNext;
         }
         if (value > best) {

@@ -8,10 +8,10 @@ namespace vyr {
 
 /// Weights of the planner's view of a board (tuned on simulated games).
 struct PlanWeights {
-    int candidates = 29;
+    int candidates = 17;
     int nextCandidates = 11;
     /// Share of the judgement given to the best board after the next fruit.
-    float nextWeight = 0.6f;
+    float nextWeight = 0.3f;
     float merit = 3.0f;
     float sameKindNear = 0.6f;
     float neighbourKindNear = 0.25f;
@@ -23,11 +23,12 @@ struct PlanWeights {
     float dangerPenalty = 400.0f;
 };
 
-/// Plays ahead by one drop: tries every position for the held fruit and, on each resulting
-/// board, the best position for the next fruit, and keeps the pair that scores the merges made
-/// plus a board judged by how low the pile is, how many same kinds (and neighbouring kinds)
-/// lie next to each other, how few small fruits lie buried under big ones, and how close the
-/// biggest fruit keeps to a bottom corner.
+/// Plays ahead by one drop: tries positions for the held fruit, foresees each with the physics
+/// preview (where it rolls, what it merges, what the merges push about), and on each settled
+/// board the best position for the next fruit by the quick guess; it keeps the position that
+/// scores the merges made plus a board judged by how low the pile is, how many same kinds (and
+/// neighbouring kinds) lie next to each other, how few small fruits lie buried under big ones,
+/// and how close the biggest fruit keeps to a bottom corner.
 class PlannerBot : public Bot {
 public:
     explicit PlannerBot(PlanWeights weights = {}) : m_Weights(weights) {}

@@ -62,15 +62,18 @@ TEST_F(SimDeterminismTest, OneAndFourWorkersGiveTheSameNumbers) {
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
-TEST_F(SimDeterminismTest, ThePlannerScoresAboveRandomOverFixedSeeds) {
+TEST_F(SimDeterminismTest, ThePlannerOutlastsAndOutscoresRandomOverFixedSeeds) {
+    // Long enough for random play to lose its games: skill shows in how long a game lasts.
     SimRun random, planner;
     std::string error;
-    SimOptions options = Options("random", 6, 70);
+    SimOptions options = Options("random", 6, 160);
     options.jobs = 2;
     ASSERT_TRUE(SimRunner::Run(options, random, error)) << error;
     options.bot = "planner";
     ASSERT_TRUE(SimRunner::Run(options, planner, error)) << error;
-    EXPECT_GT(planner.summary.score.mean, random.summary.score.mean * 1.2)
+    EXPECT_GT(planner.summary.drops.mean, random.summary.drops.mean * 1.15)
+        << random.summaryText << planner.summaryText;
+    EXPECT_GT(planner.summary.score.mean, random.summary.score.mean * 1.4)
         << random.summaryText << planner.summaryText;
 }
 
