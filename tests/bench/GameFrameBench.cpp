@@ -96,11 +96,22 @@ std::unique_ptr<b2World> CloneWorld(const b2World& source) {
     return world;
 }
 
+int AwakeBodies(const b2World& world) {
+    int awake = 0;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        awake += body->IsEnabled() && body->IsAwake() && body->GetType() != b2_staticBody;
+    }
+    return awake;
+}
+
 void BM_GameFrameFullContainer(benchmark::State& state) {
     FullContainer game;
     if (!game.runner) return state.SkipWithError("the game did not start");
     for (auto _ : state) game.runner->RunFrames(1);
     state.counters["fruits"] = static_cast<double>(game.Fruits());
+    if (PhysicsWorld* physics = PhysicsWorld::Find(game.scene)) {
+        state.counters["awake"] = static_cast<double>(AwakeBodies(physics->Box2D()));
+    }
 }
 BENCHMARK(BM_GameFrameFullContainer)->Unit(benchmark::kMicrosecond);
 
@@ -121,6 +132,7 @@ void BM_Box2DAloneSameBodies(benchmark::State& state) {
         }
     }
     state.counters["bodies"] = static_cast<double>(world->GetBodyCount());
+    state.counters["awake"] = static_cast<double>(AwakeBodies(*world));
 }
 BENCHMARK(BM_Box2DAloneSameBodies)->Unit(benchmark::kMicrosecond);
 
