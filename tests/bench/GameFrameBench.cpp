@@ -109,6 +109,7 @@ void BM_GameFrameFullContainer(benchmark::State& state) {
     if (!game.runner) return state.SkipWithError("the game did not start");
     for (auto _ : state) game.runner->RunFrames(1);
     state.counters["fruits"] = static_cast<double>(game.Fruits());
+    state.counters["components"] = static_cast<double>(game.scene.ComponentCount());
     if (PhysicsWorld* physics = PhysicsWorld::Find(game.scene)) {
         state.counters["awake"] = static_cast<double>(AwakeBodies(physics->Box2D()));
     }
