@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/app/Application.h"
@@ -126,12 +127,17 @@ int main(int argc, char** argv) {
     }
 
     // Every game played is recorded in the data folder (replays/), to be played back exactly.
+    // A script's run is not: its button and ad commands act beside the input a replay holds, and
+    // the script itself plays the run again.
     const vyr::GamePaths paths = vyr::GamePaths::Resolve();
     std::string error;
-    vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}, true};
-    if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
-    auto recorder = vyr::ReplayRecorder::Begin(recording, error);
-    if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";
+    std::unique_ptr<vyr::ReplayRecorder> recorder;
+    if (options.script.empty()) {
+        vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}, true};
+        if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
+        recorder = vyr::ReplayRecorder::Begin(recording, error);
+        if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";
+    }
 
     vyr::Scene scene;
     auto session = vyr::GameSession::Start(scene, paths, error);
