@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 
 #include "platform/core/Vec2.h"
@@ -67,10 +69,20 @@ public:
     virtual void OnTriggerStay(const ContactInfo&) {}
     virtual void OnTriggerExit(const ContactInfo&) {}
 
+    /// The per-frame hooks a component class overrides: the scene's update passes visit only
+    /// the components that have something to do in them.
+    enum FrameHook : uint8_t {
+        HOOK_FIXED_UPDATE = 1,
+        HOOK_UPDATE = 2,
+        HOOK_LATE_UPDATE = 4,
+        ALL_FRAME_HOOKS = 7,
+    };
+
 private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* m_Owner = nullptr;
+    uint8_t m_FrameHooks = ALL_FRAME_HOOKS;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -57,12 +57,34 @@ void Scene::Wake(SceneObject& object) {
 void Scene::Register(Component* component) {
     component->m_SceneIndex = m_All.size();
     m_All.push_back(component);
+    const uint8_t hooks = component->m_FrameHooks;
+    if (hooks & Component::HOOK_FIXED_UPDATE) m_FixedUpdaters.push_back(component);
+    if (hooks & Component::HOOK_UPDATE) m_Updaters.push_back(component);
+    if (hooks & Component::HOOK_LATE_UPDATE) m_LateUpdaters.push_back(component);
 }
+
+namespace {
+
+void ClearSlot(std::vector<Component*>& list, const Component* component) {
+    // Newest first: short-lived components (merge effects, labels) leave from the end.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (*it == component) {
+            *it = nullptr;
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 void Scene::Unregister(Component* component) {
     if (component->m_SceneIndex < m_All.size() && m_All[component->m_SceneIndex] == component) {
         m_All[component->m_SceneIndex] = nullptr;
         m_HasNullSlots = true;
+        const uint8_t hooks = component->m_FrameHooks;
+        if (hooks & Component::HOOK_FIXED_UPDATE) ClearSlot(m_FixedUpdaters, component);
+        if (hooks & Component::HOOK_UPDATE) ClearSlot(m_Updaters, component);
+        if (hooks & Component::HOOK_LATE_UPDATE) ClearSlot(m_LateUpdaters, component);
     }
 }
 
@@ -96,30 +118,29 @@ void Scene::RunPendingStarts() {
     m_PendingStart.clear();
 }
 
+template <class Hook>
+void Scene::RunPass(const std::vector<Component*>& components, Hook hook) {
+    // Components added during the pass wait for the next one; the list may grow meanwhile, so
+    // it is read by index.
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->m_Started && c->m_Running && !c->IsDestroyPending()) (c->*hook)();
+    }
+}
+
 void Scene::RunFixedUpdate() {
     RunPendingStarts();
-    const std::size_t count = m_All.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_All[i];
-        if (c && c->m_Started && c->m_Running && !c->IsDestroyPending()) c->FixedUpdate();
-    }
+    RunPass(m_FixedUpdaters, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdate() {
     RunPendingStarts();
-    const std::size_t count = m_All.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_All[i];
-        if (c && c->m_Started && c->m_Running && !c->IsDestroyPending()) c->Update();
-    }
+    RunPass(m_Updaters, &Component::Update);
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t count = m_All.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_All[i];
-        if (c && c->m_Started && c->m_Running && !c->IsDestroyPending()) c->LateUpdate();
-    }
+    RunPass(m_LateUpdaters, &Component::LateUpdate);
 }
 
 
@@ -151,6 +172,9 @@ void Scene::FlushDestroyed() {
     if (m_HasNullSlots) {
         std::erase(m_All, nullptr);
         for (std::size_t i = 0; i < m_All.size(); ++i) m_All[i]->m_SceneIndex = i;
+        std::erase(m_FixedUpdaters, nullptr);
+        std::erase(m_Updaters, nullptr);
+        std::erase(m_LateUpdaters, nullptr);
         m_HasNullSlots = false;
     }
 }

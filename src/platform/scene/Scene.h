@@ -82,10 +82,15 @@ private:
     static void MarkSubtreePending(SceneObject& object);
     static void CollectComponents(SceneObject& object, std::vector<WeakRef<Component>>& out);
     void DestroyComponentNow(Component* component);
+    template <class Hook>
+    static void RunPass(const std::vector<Component*>& components, Hook hook);
     std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(SceneObject* parent);
 
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     std::vector<Component*> m_All;  ///< creation order; null slots are compacted at the flush
+    /// The components that have a fixed update, an update, a late update (creation order, null
+    /// slots compacted with m_All's).
+    std::vector<Component*> m_FixedUpdaters, m_Updaters, m_LateUpdaters;
     std::vector<WeakRef<Component>> m_PendingStart;
     std::vector<WeakRef<SceneObject>> m_PendingObjects;
     std::vector<WeakRef<Component>> m_PendingComponents;

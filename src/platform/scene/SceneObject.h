@@ -65,6 +65,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->m_FrameHooks = FrameHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -132,6 +133,20 @@ public:
     }
 
 private:
+    /// Which per-frame hooks T declares itself or inherits from a class that declares them: a
+    /// hook taken straight from Component is the empty one.
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        using Hook = void (Component::*)();
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+            hooks |= Component::HOOK_FIXED_UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= Component::HOOK_UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>)
+            hooks |= Component::HOOK_LATE_UPDATE;
+        return hooks;
+    }
+
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);

@@ -29,6 +29,17 @@ private:
 
 class Marker : public Component {};
 
+/// Overrides nothing itself: its updates are Probe's.
+class InheritedProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { g_Calls.push_back("late-only:late"); }
+};
+
 class SceneLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_Calls.clear(); }
@@ -51,6 +62,28 @@ TEST_F(SceneLifecycleTest, HooksRunInOrderAndStartPrecedesFirstUpdate) {
     scene.FlushDestroyed();
     EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:disable", "a:destroy"}));
     EXPECT_EQ(scene.ComponentCount(), 0u);
+}
+
+TEST_F(SceneLifecycleTest, UpdatePassesReachInheritedHooksInCreationOrderAndForgetTheDestroyed) {
+    SceneObject* a = scene.CreateObject("a");
+    a->AddComponent<Probe>("a");
+    scene.CreateObject("b")->AddComponent<LateOnly>();
+    scene.CreateObject("m")->AddComponent<Marker>();
+    scene.CreateObject("c")->AddComponent<InheritedProbe>("c");
+    scene.RunFixedUpdate();
+    g_Calls.clear();
+    scene.RunFixedUpdate();
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "c:update",
+                                                 "a:late", "late-only:late", "c:late"}));
+    scene.Destroy(a);
+    scene.FlushDestroyed();
+    scene.CreateObject("d")->AddComponent<Probe>("d");
+    scene.RunUpdate();
+    g_Calls.clear();
+    scene.RunUpdate();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"c:update", "d:update"}));
 }
 
 TEST_F(SceneLifecycleTest, InactiveObjectsWakeOnFirstActivationOnly) {
