@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyPending()) return t;
         }
         return nullptr;
     }
@@ -81,7 +82,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_Components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
         }
         return out;
     }
@@ -133,6 +134,15 @@ public:
     }
 
 private:
+    /// `c` as a T, or null. Look-ups mostly ask for a component's own class (a contact handler
+    /// asking for the other fruit, say), which the type check answers without a cast's search.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+        }
+        return dynamic_cast<T*>(c);
+    }
     /// Which per-frame hooks T declares itself or inherits from a class that declares them: a
     /// hook taken straight from Component is the empty one.
     template <class T>
