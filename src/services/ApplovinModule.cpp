@@ -204,7 +204,7 @@ void ApplovinModule::SubscribeInterstitial() {
         });
     };
     listener.onAdLoadFailed = [onMain, this](const std::string&, const MaxErrorInfo& error) {
-        onMain([this, error] { OnInterstitialLoadFailed(error); });
+        onMain([this, error] { OnLoadFailed(AdsEnum::INTERSTITIAL, error); });
     };
     listener.onAdHidden = [onMain, this](const std::string&, const MaxAdInfo&) {
         onMain([this] {
@@ -231,15 +231,22 @@ void ApplovinModule::SubscribeInterstitial() {
     m_Sdk.SetInterstitialListener(std::move(listener));
 }
 
-void ApplovinModule::OnInterstitialLoadFailed(const MaxErrorInfo& error) {
-    Log::Info("InterstitialAd_OnAdFailedToLoad : " + std::string(MaxErrorCodeName(error.code)));
-    m_FullAdsState.isLoading = m_FullAdsState.isLoaded = false;
-    AdsStateData::SafeInvoke(std::move(m_FullAdsState.onLoad), AdsEventArgs::FAIL);
-    m_FullAdsState.onLoad = {};
-    if (m_LoadFullAdCount < MAX_IMMEDIATE_RELOADS) {
-        ++m_LoadFullAdCount;
-        Log::Info("Reload full ad after failed to load:" + std::to_string(m_LoadFullAdCount));
-        Load(AdsEnum::INTERSTITIAL);
+void ApplovinModule::OnLoadFailed(AdsEnum kind, const MaxErrorInfo& error) {
+    const bool full = kind == AdsEnum::INTERSTITIAL;
+    AdsStateData& state = full ? m_FullAdsState : m_RewardAdsState;
+    int& reloads = full ? m_LoadFullAdCount : m_LoadRewardCount;
+    Log::Info(std::string(full ? "InterstitialAd_OnAdFailedToLoad : "
+                               : "RewardedAdsView_OnAdFailedToLoad : ") +
+              std::string(MaxErrorCodeName(error.code)));
+    state.isLoading = state.isLoaded = false;
+    AdsStateData::SafeInvoke(std::move(state.onLoad), AdsEventArgs::FAIL);
+    state.onLoad = {};
+    if (reloads < MAX_IMMEDIATE_RELOADS) {
+        ++reloads;
+        Log::Info(std::string(full ? "Reload full ad after failed to load:"
+                                   : "Reload reward after failed to load:") +
+                  std::to_string(reloads));
+        Load(kind);
     }
 }
 
@@ -259,7 +266,7 @@ void ApplovinModule::SubscribeRewarded() {
         });
     };
     listener.onAdLoadFailed = [onMain, this](const std::string&, const MaxErrorInfo& error) {
-        onMain([this, error] { OnRewardedLoadFailed(error); });
+        onMain([this, error] { OnLoadFailed(AdsEnum::REWARD, error); });
     };
     listener.onAdDisplayFailed = [onMain, this](const std::string&, const MaxErrorInfo& error,
                                                 const MaxAdInfo&) {
@@ -296,18 +303,6 @@ void ApplovinModule::SubscribeRewarded() {
         if (watch.Alive()) OnAdRevenuePaid(id, info);
     };
     m_Sdk.SetRewardedListener(std::move(listener));
-}
-
-void ApplovinModule::OnRewardedLoadFailed(const MaxErrorInfo& error) {
-    Log::Info("RewardedAdsView_OnAdFailedToLoad : " + std::string(MaxErrorCodeName(error.code)));
-    m_RewardAdsState.isLoading = m_RewardAdsState.isLoaded = false;
-    AdsStateData::SafeInvoke(std::move(m_RewardAdsState.onLoad), AdsEventArgs::FAIL);
-    m_RewardAdsState.onLoad = {};
-    if (m_LoadRewardCount < MAX_IMMEDIATE_RELOADS) {
-        ++m_LoadRewardCount;
-        Log::Info("Reload reward after failed to load:" + std::to_string(m_LoadRewardCount));
-        Load(AdsEnum::REWARD);
-    }
 }
 
 void ApplovinModule::SubscribeBanner() {

@@ -66,8 +66,9 @@ private:
     void SubscribeInterstitial();
     void SubscribeRewarded();
     void SubscribeBanner();
-    void OnInterstitialLoadFailed(const MaxErrorInfo& error);
-    void OnRewardedLoadFailed(const MaxErrorInfo& error);
+    /// A failed interstitial or rewarded load: the waiting caller hears of it, and the load is
+    /// tried again at once a few times.
+    void OnLoadFailed(AdsEnum kind, const MaxErrorInfo& error);
     void OnAdRevenuePaid(const std::string& adUnitId, const MaxAdInfo& info);
     void PushRevenueEvents(const std::string& eventName, const MaxAdInfo& info);
     /// Runs `action` on the main thread while the module lives: now when called there.

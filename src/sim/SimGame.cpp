@@ -25,7 +25,7 @@
 #include "scene/GameSession.h"
 #include "sim/BoardView.h"
 #include "sim/Bot.h"
-#include "sim/EngineReset.h"
+#include "scene/EngineReset.h"
 #include "sim/ReplayRecorder.h"
 #include "ui/ScreenTypeName.h"
 

@@ -82,6 +82,8 @@ std::shared_ptr<GameConfig> GameplayWorld::LoadConfigCopy() {
     return loaded ? std::make_shared<GameConfig>(*loaded) : std::make_shared<GameConfig>();
 }
 
+// Narrower than the whole game's reset: worlds built on this one (the game-flow world) set the
+// application facts and bind the preference store before it runs.
 void GameplayWorld::ResetEngine() {
     Pool::ClearAll();
     Controllers::ClearAll();

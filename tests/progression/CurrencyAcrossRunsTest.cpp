@@ -5,29 +5,19 @@
 #include <string>
 
 #include "config/TypeFruit.h"
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerSecret.h"
-#include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
-#include "ui/NavigateButton.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -36,21 +26,6 @@ namespace vyr {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    NavigateButton::ResetShared();
-    Application::Reset();
-}
 
 /// The whole game on a data folder, started as `vyr --headless` starts it; a run ends without
 /// pause or quit, as when the process is killed, so only what was saved survives it.

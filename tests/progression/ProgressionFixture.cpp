@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "config/GameConfigLoader.h"
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
 #include "framework/StringHelper.h"
@@ -14,14 +12,10 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/EngineReset.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
@@ -31,7 +25,6 @@
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
-#include "ui/NavigateButton.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -43,16 +36,7 @@ int SaveProbe::Count(std::string_view name) const {
 }
 
 void ProgressionTest::ResetEngine() {
-    TweenManager::Clear();
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    EventSystem::Reset();
-    Time::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    NavigateButton::ResetShared();
+    vyr::ResetEngine();
     Log::SetEcho(false);
     Log::SetFilter(LogFilter::Everything);
     Log::ClearRecords();

@@ -3,23 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
-#include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
+#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/PopupNewFruitPop.h"
@@ -29,19 +22,6 @@ namespace vyr {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    Application::Reset();
-}
 
 /// The game as `vyr --headless` starts it, on a fresh data folder.
 class GameSceneTest : public ::testing::Test {

@@ -29,6 +29,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/core/TextFiles.h"
 #include "platform/storage/TempFolder.h"
 #include "services/ServicesConfigLoader.h"
 #include "services/ServicesController.h"
@@ -106,24 +107,6 @@ inline ServicesStartup RepositoryStartup() {
     ServicesStartup startup = ServicesStartup::Load(root / "config", root / "settings.dev.json");
     EXPECT_TRUE(startup) << startup.error;
     return startup;
-}
-
-/// Every line of a JSON-lines file, parsed; a line that does not parse fails the test.
-inline std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        EXPECT_FALSE(record.is_discarded()) << "not JSON: " << line;
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
-inline std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 /// The parameters of a record as name -> value.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "sim/EngineReset.h"
+#include "scene/EngineReset.h"
 #include "sim/SimRunner.h"
 
 namespace vyr::test {

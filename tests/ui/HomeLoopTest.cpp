@@ -2,28 +2,19 @@
 
 #include <filesystem>
 
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
 #include "persistence/PlayerSecret.h"
-#include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/NavigateButton.h"
@@ -35,21 +26,6 @@ namespace vyr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    Application::Reset();
-    NavigateButton::ResetShared();
-}
 
 /// The whole game as `vyr --headless` runs it, on a data folder of its own that survives a
 /// restart within the test.

@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "config/GameConfigLoader.h"
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
@@ -17,17 +15,12 @@
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/EventSystem.h"
+#include "scene/EngineReset.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
@@ -56,21 +49,6 @@ BoxCollider* AddBox(Scene& scene, SceneObject& parent, const char* name, Vec2 ce
     auto* box = object->AddComponent<BoxCollider>(size);
     box->SetIsTrigger(trigger);
     return box;
-}
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Time::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Physics::SetGravity({0.0f, -9.81f});
-    Screen::Reset();
-    Camera::SetMain(nullptr);
 }
 
 std::shared_ptr<GameConfig> LoadConfigCopy() {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
@@ -11,17 +10,10 @@
 #include "platform/app/FramePainter.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/sdk/DesktopAdNetwork.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/ads/AdCommands.h"
 #include "services/ServicesController.h"
@@ -37,21 +29,6 @@ namespace vyr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    Time::Reset();
-    Application::Reset();
-}
 
 fs::path FreshFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -3,26 +3,17 @@
 #include <filesystem>
 
 #include "framework/Controllers.h"
-#include "framework/Pool.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadDispatcher.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsLayers.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/DesktopAdNetwork.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
 #include "scene/ads/AdCommands.h"
 #include "scene/ads/AdPresenter.h"
@@ -35,22 +26,6 @@ namespace vyr {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-    Application::Reset();
-    // The clocks too: the ad client times its start and loads from the session's start.
-    MainThreadDispatcher::Clear();
-    Time::Reset();
-}
 
 /// The game as `vyr --headless` starts it, with the repository's development settings: the
 /// simulated ads on their overlay, the toast canvas and the `ad` command.

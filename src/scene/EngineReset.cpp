@@ -1,4 +1,4 @@
-#include "sim/EngineReset.h"
+#include "scene/EngineReset.h"
 
 #include "framework/BaseBehaviour.h"
 #include "framework/Controllers.h"
@@ -17,6 +17,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/NavigateButton.h"
 
 namespace vyr {
 
@@ -35,6 +36,7 @@ void ResetEngine() {
     Screen::Reset();
     CairoCanvas::SetDrawingEnabled(true);
     Camera::SetMain(nullptr);
+    NavigateButton::ResetShared();
     Application::Reset();
     DateTime::SetNowSource({});
     if (PlayerPrefs::IsBound()) PlayerPrefs::Unbind();
