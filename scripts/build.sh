@@ -15,5 +15,5 @@ dir="$root/build/$flavour"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S "$root" -B "$dir" "${args[@]}" "${launcher[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "${VYR_JOBS:-$(nproc)}" >&2
 echo "$dir"

@@ -11,6 +11,6 @@ for flavour in ${VYR_FLAVOURS:-release asan}; do
   echo "test: building $flavour"
   dir=$("$root/scripts/build.sh" "$flavour")
   echo "test: running $flavour tests"
-  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600
+  ctest --test-dir "$dir" --output-on-failure -j "${VYR_JOBS:-$(nproc)}" --timeout 600
 done
 echo "test: all passed"
