@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -15,12 +16,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/art/ThemeArt.h"
+#include "scene/EngineReset.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
