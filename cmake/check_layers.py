@@ -123,10 +123,10 @@ def check_engine(includes, exceptions):
         if (library, inc.file) in exceptions:
             used.add((library, inc.file))
             continue
-        homes = " or ".join(f"{layer}/" for layer, libs in ENGINE_HOMES.items() if library in libs)
-        problems.append(f"{inc.where()}: engine library: '{inc.text}' ({library}) belongs under "
-                        f"{homes}; use the engine's own types, or declare an exception with "
-                        f"vyr_allow_engine_include() in this folder's CMakeLists.txt saying why")
+        homes = " and ".join(f"{layer}/" for layer, libs in ENGINE_HOMES.items() if library in libs)
+        problems.append(f"{inc.where()}: engine library: '{inc.text}' ({library}) is for {homes} "
+                        f"only; use the engine's types, or give this folder's CMakeLists.txt a "
+                        f"vyr_allow_engine_include() that says why")
     for key in sorted(set(exceptions) - used):
         library, file = key
         problems.append(f"{file}:1: stale exception: declared to include {library} "

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/Crypto.h"
+#include "platform/crypto/Crypto.h"
 
 namespace vyr {
 

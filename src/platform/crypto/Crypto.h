@@ -12,13 +12,15 @@ namespace vyr {
 
 using Bytes = std::vector<uint8_t>;
 
-/// The cryptographic primitives of the stored values, over OpenSSL libcrypto. Stateless and
-/// thread-safe. Failures of decoding and decryption come back as an empty optional, never as
-/// an exception, so that callers can treat unreadable data as absent.
+/// The cryptographic primitives of the stored values and fingerprints, over OpenSSL libcrypto.
+/// Stateless and thread-safe. Failures of decoding and decryption come back as an empty optional,
+/// never as an exception, so that callers can treat unreadable data as absent.
 class Crypto {
 public:
     /// MD5 of the bytes, as 32 lowercase hexadecimal characters.
     static std::string Md5Hex(std::string_view data);
+    /// SHA-256 of the bytes, as 64 lowercase hexadecimal characters.
+    static std::string Sha256Hex(std::string_view data);
 
     /// PBKDF2 with HMAC-SHA1 (RFC 2898): `length` bytes derived from the password and salt.
     static Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const uint8_t> salt,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "persistence/Crypto.h"
+#include "platform/crypto/Crypto.h"
 
 namespace vyr {
 namespace {
@@ -23,6 +23,15 @@ TEST(Crypto, Md5MatchesTheRfc1321TestSuite) {
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [input, digest] : cases) EXPECT_EQ(Crypto::Md5Hex(input), digest) << input;
+}
+
+TEST(Crypto, Sha256MatchesTheFips180Examples) {
+    EXPECT_EQ(Crypto::Sha256Hex(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Crypto::Sha256Hex("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
 }
 
 TEST(Crypto, Pbkdf2HmacSha1MatchesRfc6070) {

@@ -1,4 +1,4 @@
-#include "persistence/Crypto.h"
+#include "platform/crypto/Crypto.h"
 
 #include <openssl/evp.h>
 
@@ -56,13 +56,21 @@ int HexValue(char c) {
     return -1;
 }
 
+std::string Digest(std::string_view data, const EVP_MD* kind) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data.data(), data.size(), digest, &length, kind, nullptr);
+    return Crypto::ToHex({digest, length});
+}
+
 }  // namespace
 
 std::string Crypto::Md5Hex(std::string_view data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest, &length, EVP_md5(), nullptr);
-    return ToHex({digest, length});
+    return Digest(data, EVP_md5());
+}
+
+std::string Crypto::Sha256Hex(std::string_view data) {
+    return Digest(data, EVP_sha256());
 }
 
 Bytes Crypto::Pbkdf2HmacSha1(std::string_view password, std::span<const uint8_t> salt,
