@@ -83,7 +83,8 @@ void PopupDailyReward::UpdateDailyReward() {
         // The last configured day is the final one, whatever the scene flagged.
         tile->IsFinalReward = day == days - 1;
         const DailyRewardData& data = Calendar()->dailyRewardDatas[i];
-        tile->SetupButton(day < next, CurrencyTypeFromInt(data.rewardType).value_or(CurrencyType::Ticket),
+        tile->SetupButton(day < next,
+                          CurrencyTypeFromInt(data.rewardType).value_or(CurrencyType::Ticket),
                           data.rewardAmount);
     }
     SetCurrentDailyReward();

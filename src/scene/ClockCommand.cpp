@@ -19,11 +19,20 @@ std::optional<double> ShiftSeconds(const std::string& text) {
     double unit = 1.0;
     std::string number = text.substr(1);
     switch (number.back()) {
-        case 'd': unit = 86'400.0; break;
-        case 'h': unit = 3'600.0; break;
-        case 'm': unit = 60.0; break;
-        case 's': unit = 1.0; break;
-        default: number += ' ';
+        case 'd':
+            unit = 86'400.0;
+            break;
+        case 'h':
+            unit = 3'600.0;
+            break;
+        case 'm':
+            unit = 60.0;
+            break;
+        case 's':
+            unit = 1.0;
+            break;
+        default:
+            number += ' ';
     }
     number.pop_back();
     if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos) {
@@ -40,8 +49,8 @@ std::optional<DateTime> LocalTime(const ScriptLine& line) {
         return std::nullopt;
     }
     if (line.args.size() == 2) {
-        const int read = std::sscanf(line.args[1].c_str(), "%2d:%2d:%2d%c", &hour, &minute,
-                                     &second, &end);
+        const int read =
+            std::sscanf(line.args[1].c_str(), "%2d:%2d:%2d%c", &hour, &minute, &second, &end);
         if (read != 2 && read != 3) return std::nullopt;
     }
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 ||
@@ -54,7 +63,8 @@ std::optional<DateTime> LocalTime(const ScriptLine& line) {
 /// The clock reads `start` now and runs on with the run's real time.
 void RunClockFrom(DateTime start) {
     const double at = Time::RealtimeSinceStartup();
-    DateTime::SetNowSource([start, at] { return start.AddSeconds(Time::RealtimeSinceStartup() - at); });
+    DateTime::SetNowSource(
+        [start, at] { return start.AddSeconds(Time::RealtimeSinceStartup() - at); });
 }
 
 std::string ClockCommand(const ScriptLine& line) {

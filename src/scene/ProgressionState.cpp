@@ -18,10 +18,9 @@ Json DailyRewardJson(const PlayerSecret& player, const GameConfig& config) {
         {"days", config.dailyRewardConfig.dailyRewardDatas.size()},
         {"availableToday", !player.dailyRewardCompleted && player.IsDailyRewardAvailable()},
         {"completed", player.dailyRewardCompleted},
-        {"lastClaimDay", claimed ? Json(DateTime(player.lastTickTimeDailyRewardClaimed)
-                                            .ToString()
-                                            .substr(0, 10))
-                                 : Json(nullptr)}};
+        {"lastClaimDay",
+         claimed ? Json(DateTime(player.lastTickTimeDailyRewardClaimed).ToString().substr(0, 10))
+                 : Json(nullptr)}};
 }
 
 }  // namespace

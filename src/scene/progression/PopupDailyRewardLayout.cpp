@@ -164,9 +164,8 @@ void BuildButtons(SceneObject& card, PopupDailyReward& popup, float cardHeight) 
     popup.btnClaim = PictureButton(card, "BtnClaim", {-BUTTON_GAP * 0.5f, y}, art.claimButton);
     popup.btnClaimx2 =
         PictureButton(card, "BtnClaimX2", {BUTTON_GAP * 0.5f, y}, art.claimDoubleButton);
-    popup.dailyRewardGuideText =
-        Caption(card, "GuideText", {0.0f, y}, {CARD_WIDTH - 80.0f, 100.0f},
-                "Next reward tomorrow!", GUIDE_FONT, hud::TEXT_SOFT);
+    popup.dailyRewardGuideText = Caption(card, "GuideText", {0.0f, y}, {CARD_WIDTH - 80.0f, 100.0f},
+                                         "Next reward tomorrow!", GUIDE_FONT, hud::TEXT_SOFT);
 }
 
 }  // namespace
