@@ -10,6 +10,7 @@
 #include "persistence/PlayerSecretJson.h"
 #include "persistence/SecurePlayerPrefsModule.h"
 #include "persistence/SecurityPlayerPrefs.h"
+#include "platform/core/JsonText.h"
 
 namespace vyr {
 
@@ -38,11 +39,11 @@ void PrintList(std::ostream& out, const char* title, const std::vector<std::stri
 
 /// The text indented for the dump; JSON text pretty-printed.
 std::string Presented(const std::string& value) {
-    auto json = nlohmann::ordered_json::parse(value, nullptr, false);
+    auto json = JsonText::ParseOrdered(value);
     std::string text =
-        json.is_discarded() || !(json.is_object() || json.is_array())
-            ? nlohmann::json(value).dump()
-            : json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        !json || !(json->is_object() || json->is_array())
+            ? nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            : json->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::string indented;
     for (char c : text) {
         indented += c;

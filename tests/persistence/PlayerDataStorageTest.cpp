@@ -63,6 +63,19 @@ TEST_F(PlayerDataStorageTest, BackupsNeverOverwriteAnEarlierCopy) {
     EXPECT_EQ(secure.GetString("PlayerData.Backup", ""), "first");
 }
 
+TEST_F(PlayerDataStorageTest, ARecordNestingTooDeepIsUnreadableAndBackedUpNotACrash) {
+    // Nested 100,000 levels deep in a member the record does not have.
+    std::string deep =
+        "{\"gold\":7,\"junk\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    secure.SetString("PlayerData", deep);
+    PlayerSecret fallback;
+    fallback.gold = 5;
+    auto loaded = PlayerDataStorage::Load(secure, fallback);
+    EXPECT_EQ(loaded.source, PlayerDataStorage::Source::Unreadable);
+    EXPECT_EQ(loaded.record.gold, 5);
+    EXPECT_EQ(secure.GetString(loaded.backupKey, ""), deep);
+}
+
 TEST_F(PlayerDataStorageTest, ResetsClearAllOrOnlyTheRecord) {
     store->SetInt("ABTest.AB_20220414", 1);
     PlayerDataStorage::Write(secure, PlayerSecret{});

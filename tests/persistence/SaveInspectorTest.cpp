@@ -120,6 +120,23 @@ TEST_F(SaveInspectorTest, ImportWritesAValidRecordAsTheGameWouldAndKeepsTheOldOn
     EXPECT_EQ(secure.GetString("PlayerData", ""), before);  // nothing written
 }
 
+TEST_F(SaveInspectorTest, ARecordNestingTooDeepIsReportedNotACrash) {
+    const std::string deep =
+        "{\"hammer\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    secure.SetString("PlayerData", deep);
+    EXPECT_EQ(Run(&SaveInspector::Validate), 1);
+    EXPECT_NE(out.str().find("nests arrays and objects deeper than 64 levels"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(Run(&SaveInspector::Dump), 0);
+    EXPECT_NE(out.str().find("PlayerData: \"{\\\"hammer\\\":[[["), std::string::npos);
+
+    PlayerDataStorage::Write(secure, PlayerSecret{});
+    const std::string before = secure.GetString("PlayerData", "");
+    EXPECT_EQ(Import(deep), 1);
+    EXPECT_NE(err.str().find("deeper than 64 levels"), std::string::npos) << err.str();
+    EXPECT_EQ(secure.GetString("PlayerData", ""), before);
+}
+
 TEST_F(SaveInspectorTest, ResetCommands) {
     store->SetInt("ABTest.AB_20220414", 1);
     PlayerDataStorage::Write(secure, PlayerSecret{});
