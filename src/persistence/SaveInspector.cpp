@@ -129,6 +129,7 @@ int SaveInspector::Validate() {
     std::string state = SecureKeyState(key, text);
     if (!state.empty()) {
         m_Out << "PlayerData: " << state << "; the game starts a new record\n";
+        PrintUndecryptableCopies();
         return 1;
     }
     JsonDotNetModule json;
@@ -145,7 +146,20 @@ int SaveInspector::Validate() {
     for (const std::string& backup : PlayerDataStorage::BackupKeys()) {
         if (SecurityPlayerPrefs::HasKey(backup)) m_Out << "Backup held under " << backup << "\n";
     }
+    PrintUndecryptableCopies();
     return reading.record ? 0 : 1;
+}
+
+void SaveInspector::PrintUndecryptableCopies() {
+    for (const std::string& key : PlayerDataStorage::UndecryptableKeys()) {
+        std::string stored = PlayerPrefs::Store().GetString(key, "");
+        if (stored.empty()) continue;
+        m_Out << "Undecryptable copy held under the plain key " << key << ": "
+              << (SecurityPlayerPrefs::TryReadSecuredText(stored)
+                      ? "decrypts with these settings (dump shows it)"
+                      : "does not decrypt with these settings either")
+              << "\n";
+    }
 }
 
 int SaveInspector::ResetAll() {
@@ -190,11 +204,8 @@ int SaveInspector::Import(const std::filesystem::path& file) {
     for (const std::string& warning : reading.warnings) m_Out << "Board: " << warning << "\n";
 
     SecurePlayerPrefsModule secure(json);
-    std::string current = secure.GetString(PlayerDataStorage::PLAYER_DATA_KEY, "");
-    if (!current.empty()) {
-        m_Out << "The record it replaces was copied to "
-              << PlayerDataStorage::Backup(secure, current) << "\n";
-    }
+    std::string copy = PlayerDataStorage::KeepCurrent(secure);
+    if (!copy.empty()) m_Out << "The record it replaces was copied to " << copy << "\n";
     PlayerDataStorage::Write(secure, *reading.record);
     if (!secure.Save()) {
         m_Err << "The store could not be committed; nothing changed on disk\n";

@@ -137,6 +137,18 @@ TEST_F(SaveInspectorTest, ARecordNestingTooDeepIsReportedNotACrash) {
     EXPECT_EQ(secure.GetString("PlayerData", ""), before);
 }
 
+TEST_F(SaveInspectorTest, ImportKeepsAStoredRecordThatDoesNotDecrypt) {
+    store->SetString(SecurityPlayerPrefs::StoredKeyName("PlayerData"), "garbage==");
+    ASSERT_EQ(Import(R"({"hammer": 6})"), 0) << err.str();
+    EXPECT_NE(out.str().find("copied to PlayerData.Undecryptable"), std::string::npos) << out.str();
+    EXPECT_EQ(store->GetString("PlayerData.Undecryptable"), "garbage==");
+    EXPECT_EQ(Run(&SaveInspector::Validate), 0);
+    EXPECT_NE(out.str().find("Undecryptable copy held under the plain key "
+                             "PlayerData.Undecryptable: does not decrypt with these settings"),
+              std::string::npos)
+        << out.str();
+}
+
 TEST_F(SaveInspectorTest, ResetCommands) {
     store->SetInt("ABTest.AB_20220414", 1);
     PlayerDataStorage::Write(secure, PlayerSecret{});
