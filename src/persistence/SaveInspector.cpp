@@ -8,6 +8,7 @@
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/PlayerSecretJson.h"
+#include "persistence/PlayerSecretLimits.h"
 #include "persistence/SecurePlayerPrefsModule.h"
 #include "persistence/SecurityPlayerPrefs.h"
 #include "platform/core/JsonText.h"
@@ -197,6 +198,13 @@ int SaveInspector::Import(const std::filesystem::path& file) {
     if (!reading.record) {
         m_Err << file.string() << " does not read as a player record: " << reading.failure
               << "\nNothing was written.\n";
+        return 1;
+    }
+    std::vector<std::string> impossible = PlayerSecretLimits::ImpossibleValues(*reading.record);
+    if (!impossible.empty()) {
+        m_Err << file.string() << " holds values no game can produce:\n";
+        for (const std::string& problem : impossible) m_Err << "  " << problem << "\n";
+        m_Err << "Nothing was written.\n";
         return 1;
     }
     PrintList(m_Out, "Missing members (creation values used)", reading.missing);

@@ -30,7 +30,8 @@ public:
     int ResetKeepingAbTest();
     /// Validates a JSON player record and writes it as the game would (members in stored
     /// order, board sanitised), after copying the stored record (`KeepCurrent`); commits. Nothing
-    /// is written when the file does not read as a record.
+    /// is written when the file does not read as a record or holds values no game can produce
+    /// (`PlayerSecretLimits`).
     int Import(const std::filesystem::path& file);
 
 private:
