@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "config/GameConfigLoader.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "scene/GameSession.h"
 #include "sim/AtomicFile.h"
@@ -127,8 +128,8 @@ std::string ExitText(int status) {
 /// Reads the finished worker's message; false with `error` for a failed game.
 bool Collect(Worker& worker, int status, GameResult& result, Totals& totals, std::string& error) {
     const std::string prefix = "game " + std::to_string(worker.index) + ": ";
-    nlohmann::json message = nlohmann::json::parse(worker.output, nullptr, false);
-    if (message.is_discarded() || !message.is_object()) {
+    nlohmann::json message = JsonText::Parse(worker.output).value_or(nlohmann::json());
+    if (!message.is_object()) {
         error = prefix + "the worker ended without a result (" + ExitText(status) + ")";
         return false;
     }
