@@ -70,14 +70,22 @@ bool WriteAll(int fd, const std::string& text) {
     GameTiming timing;
     std::string error;
     nlohmann::json message;
-    if (SimRunner::PlayGame(options, index, dataDir, result, timing, error)) {
-        message = {{"result", result.ToJson()},
-                   {"timing",
-                    {{"wall", timing.wallSeconds},
-                     {"box2dSim", timing.box2dSimSeconds},
-                     {"box2dWall", timing.box2dWallSeconds}}}};
-    } else {
-        message = {{"error", error}};
+    // The worker is a copy of its parent: an exception must never unwind into the parent's
+    // code (a test body, the runner's loop), which would then run twice.
+    try {
+        if (SimRunner::PlayGame(options, index, dataDir, result, timing, error)) {
+            message = {{"result", result.ToJson()},
+                       {"timing",
+                        {{"wall", timing.wallSeconds},
+                         {"box2dSim", timing.box2dSimSeconds},
+                         {"box2dWall", timing.box2dWallSeconds}}}};
+        } else {
+            message = {{"error", error}};
+        }
+    } catch (const std::exception& e) {
+        message = {{"error", std::string("the game stopped: ") + e.what()}};
+    } catch (...) {
+        message = {{"error", "the game stopped on an unknown exception"}};
     }
     const bool sent = WriteAll(fd, message.dump() + "\n");
     ::close(fd);
