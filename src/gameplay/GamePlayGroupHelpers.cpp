@@ -3,7 +3,7 @@
 
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "scene/ClockCommand.h"
+#include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
@@ -138,6 +139,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     AddProgressionState(state);
+    AddFeatureState(state);
     return state;
 }
 
@@ -154,6 +156,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterFeatureCommands(runner);
     runner.Register("drop",
                     [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
