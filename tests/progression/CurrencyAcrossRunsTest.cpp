@@ -10,13 +10,13 @@
 #include "persistence/DataController.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
@@ -33,7 +33,7 @@ class CurrencyAcrossRunsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        ResetEngine();
+        EngineState::Reset();
         dataDir =
             fs::temp_directory_path() /
             ("vyr-currency-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -59,7 +59,7 @@ protected:
         runner.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
     }
     TopCurrencyBar* Bar() const { return scene->FindObjectOfType<TopCurrencyBar>(true); }
     std::string BarText(CurrencyType type) const {

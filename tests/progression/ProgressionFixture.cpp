@@ -11,11 +11,11 @@
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/Application.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
@@ -35,15 +35,8 @@ int SaveProbe::Count(std::string_view name) const {
     return int(std::count(events.begin(), events.end(), std::string(name)));
 }
 
-void ProgressionTest::ResetEngine() {
-    vyr::ResetEngine();
-    Log::SetEcho(false);
-    Log::SetFilter(LogFilter::Everything);
-    Log::ClearRecords();
-}
-
 void ProgressionTest::SetUp() {
-    ResetEngine();
+    EngineState::Reset();
     Application::SetHeadless(true);
     Application::SetDevelopment(false);
     auto loaded = LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets/config");
@@ -94,7 +87,7 @@ void ProgressionTest::SetUp() {
 void ProgressionTest::TearDown() {
     runner.reset();
     scene.reset();
-    ResetEngine();
+    EngineState::Reset();
 }
 
 std::string ProgressionTest::TextOf(const CurrencyGroup& group) {

@@ -8,11 +8,11 @@
 #include "gameplay/GamePlayGroup.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/PopupNewFruitPop.h"
@@ -28,7 +28,7 @@ class GameSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        ResetEngine();
+        EngineState::Reset();
         dataDir =
             fs::temp_directory_path() /
             ("vyr-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
         fs::remove_all(dataDir);
         Log::SetEcho(true);
     }
@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, TheSameSeedAndScriptGiveTheSameGame) {
         auto state = GameAutomation::State(*scene);
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
         fs::remove_all(dataDir);
         return state;
     };

@@ -41,7 +41,7 @@ protected:
 TEST_F(ReplayTest, ARecordedGamePlaysBackToItsFinalState) {
     const auto file = RecordGame(20);
     ASSERT_FALSE(file.empty());
-    ResetEngine();
+    EngineState::Reset();
     Replay replay;
     std::string error;
     ASSERT_TRUE(Replay::Load(file, replay, error)) << error;
@@ -57,7 +57,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysBackToItsFinalState) {
     EXPECT_EQ(outcome.framesRun, recorded.frames);
 
     // A replay that lost its last frames ends elsewhere, and says where.
-    ResetEngine();
+    EngineState::Reset();
     replay.elapsed.resize(replay.elapsed.size() - 30);
     ASSERT_TRUE(ReplayPlayer::Play(replay, options, outcome, error)) << error;
     EXPECT_FALSE(outcome.matches);
@@ -98,7 +98,7 @@ TEST_F(ReplayTest, DamagedCutForeignAndOtherConfigurationReplaysAreRefused) {
     ReplayPlayOptions options;
     options.configDir = changed;
     ReplayOutcome outcome;
-    ResetEngine();
+    EngineState::Reset();
     EXPECT_FALSE(ReplayPlayer::Play(replay, options, outcome, error));
     EXPECT_NE(error.find("another configuration"), std::string::npos) << error;
     EXPECT_EQ(outcome.framesRun, 0);

@@ -10,11 +10,11 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/NavigateButton.h"
@@ -33,7 +33,7 @@ class HomeLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        ResetEngine();
+        EngineState::Reset();
         dataDir = fs::temp_directory_path() /
                   ("vyr-home-" +
                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -58,7 +58,7 @@ protected:
         runner.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
     }
     void Play(const std::string& text) {
         ScriptRunner player(*scene, *runner);

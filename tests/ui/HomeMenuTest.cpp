@@ -138,7 +138,7 @@ TEST_F(HomeMenuTest, TheMenusHomeKeepsTheBoardBeforeGoingHome) {
     std::vector<std::string> journal;
     world->field->SetBoardSaveHook([&journal] { journal.push_back("snapshot"); },
                                    [] { return false; });
-    world->events->names.clear();
+    world->events->Clear();
     home->onShow.Add([&journal] { journal.push_back("home shown"); });
 
     popups.menu->Show();
@@ -173,7 +173,7 @@ TEST_F(HomeMenuTest, ReplayStartsANewGameOfTheSameModeAndOnlyOneWayOutIsTaken) {
                          Case{true, EventList::GamePlay::DAILY_CHALLENGE}}) {
         SCOPED_TRACE(c.event);
         world->field->SetIsDailyChallenge(c.dailyChallenge);
-        world->events->names.clear();
+        world->events->Clear();
         popups.menu->Show();
         world->RunSeconds(0.4f);
         ASSERT_TRUE(popups.menu->replayButton->Click());
@@ -203,7 +203,7 @@ TEST_F(HomeMenuTest, SwitchesStoreEachClickAndEndShowingTheStoredValue) {
     const Vec2 offRest = music->offHandle->anchoredPosition;
 
     // Two quick clicks: on, then off before the first slide has ended.
-    world->events->names.clear();
+    world->events->Clear();
     ASSERT_TRUE(music->button->Click());
     EXPECT_TRUE(world->player->isMusicOn);
     world->RunFrames(3);

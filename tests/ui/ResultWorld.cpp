@@ -9,11 +9,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/sdk/DesktopAdNetwork.h"
 #include "platform/ui/Button.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/ads/AdCommands.h"
 #include "services/ServicesController.h"
@@ -51,7 +51,7 @@ T* Registered() {
 
 ResultWorld::ResultWorld(Options options) {
     Log::SetEcho(false);
-    ResetEngine();
+    EngineState::Reset();
     Application::SetHeadless(true);
     Application::SetDevelopment(options.development);
     dataDir = FreshFolder();
@@ -75,7 +75,7 @@ ResultWorld::~ResultWorld() {
     runner.reset();
     session.reset();
     scene.reset();
-    ResetEngine();
+    EngineState::Reset();
     fs::remove_all(dataDir);
     Log::SetEcho(true);
 }

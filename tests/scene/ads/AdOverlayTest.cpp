@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
 #include "scene/ads/AdCommands.h"
 #include "scene/ads/AdPresenter.h"
@@ -33,7 +33,7 @@ class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
-        ResetEngine();
+        EngineState::Reset();
         Application::SetHeadless(true);
         dataDir = fs::temp_directory_path() /
                   ("vyr-ads-" +
@@ -56,7 +56,7 @@ protected:
         script.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
         fs::remove_all(dataDir);
         Log::SetEcho(true);
     }
