@@ -35,7 +35,7 @@ Pools& P() {
 }
 
 // Keyed by template addresses, which a later game may reuse.
-const vyr::EngineState::Facility kPools{[] { P() = Pools{}; }};
+const vyr::EngineState::Facility kPools{[] { TemplateHelper::Clear(); }};
 
 Origin* OriginOf(const SceneObject* object) {
     auto it = P().origins.find(object);

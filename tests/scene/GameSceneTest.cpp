@@ -9,12 +9,14 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/EngineState.h"
-#include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/PopupNewFruitPop.h"
 #include "ui/UIGroup.h"
 
@@ -26,21 +28,9 @@ namespace fs = std::filesystem;
 /// The game as `vyr --headless` starts it, on a fresh data folder.
 class GameSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        EngineState::Reset();
-        dataDir =
-            fs::temp_directory_path() /
-            ("vyr-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-    }
     void TearDown() override {
         session.reset();
         scene.reset();
-        EngineState::Reset();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
     }
     bool Start(GamePaths overrides = {}) {
         overrides.dataDir = dataDir;
@@ -59,7 +49,9 @@ protected:
         return failure;
     }
 
-    fs::path dataDir;
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;

@@ -13,7 +13,6 @@
 #include "gameplay/NotificationObj.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/UserControl.h"
-#include "platform/core/EngineState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -79,7 +78,6 @@ std::shared_ptr<GameConfig> GameWorld::LoadConfigCopy() {
 }
 
 GameWorld::GameWorld(Options options) {
-    EngineState::Reset();
     if (options.environment) options.environment();
     Random::Seed(options.seed);
     config = LoadConfigCopy();
@@ -181,12 +179,6 @@ void GameWorld::BuildInputSurface(SceneObject& parent) {
     rect->sizeDelta = {0.0f, 0.0f};
     surface->AddComponent<Image>()->color = Color::Clear();
     control->m_EventTrigger = surface->AddComponent<EventTrigger>();
-}
-
-GameWorld::~GameWorld() {
-    runner.reset();
-    scene.reset();
-    EngineState::Reset();
 }
 
 void GameWorld::RunFrames(int frames) {

@@ -20,6 +20,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "support/FakeScreenInGame.h"
+#include "support/FreshEngine.h"
 #include "support/LogCapture.h"
 
 namespace vyr {
@@ -99,10 +100,10 @@ struct GameWorld {
 
     explicit GameWorld(Options options);
     GameWorld() : GameWorld(Options{}) {}
-    ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
+    FreshEngine engine;
     LogCapture log;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<HeadlessRunner> runner;

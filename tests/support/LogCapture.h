@@ -37,18 +37,23 @@ public:
     static int Count(LogLevel level, std::string_view part) {
         return static_cast<int>(Messages(level, part).size());
     }
+    /// Whether a kept message at `level` contains `part`.
+    static bool Has(LogLevel level, std::string_view part) { return Count(level, part) > 0; }
     /// How many kept messages at `level` read exactly `message`.
     static int CountExact(LogLevel level, std::string_view message) {
         const auto found = Messages(level, message);
         return static_cast<int>(std::count(found.begin(), found.end(), message));
     }
-    /// Whether a kept message at any level contains `part`.
-    static bool Mentions(std::string_view part) {
+    /// How many kept messages, at any level, contain `part`.
+    static int Count(std::string_view part) {
         const auto records = Log::Records();
-        return std::any_of(records.begin(), records.end(), [part](const LogRecord& record) {
-            return record.message.find(part) != std::string::npos;
-        });
+        return static_cast<int>(
+            std::count_if(records.begin(), records.end(), [part](const LogRecord& record) {
+                return record.message.find(part) != std::string::npos;
+            }));
     }
+    /// Whether a kept message at any level contains `part`.
+    static bool Mentions(std::string_view part) { return Count(part) > 0; }
 };
 
 }  // namespace vyr::test

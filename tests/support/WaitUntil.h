@@ -4,6 +4,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/core/MainThreadDispatcher.h"
+
 namespace vyr::test {
 
 /// Checks `done` before each `step` and once after the last; whether it held within
@@ -25,9 +27,8 @@ bool RunUntil(Runner& runner, const std::function<bool()>& done, float maxSecond
                      [&runner] { runner.RunFrames(1); });
 }
 
-/// Waits for work on other threads: runs `each` (e.g. draining the main-thread queue, as the
-/// frame loop would) and sleeps a millisecond until `done` holds. The limit of about 20 s only
-/// keeps a broken build from hanging the suite.
+/// Waits for work on other threads: runs `each` (when given) and sleeps a millisecond until
+/// `done` holds. The limit of about 20 s only keeps a broken build from hanging the suite.
 inline bool WaitUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!done()) {
@@ -36,6 +37,12 @@ inline bool WaitUntil(const std::function<bool()>& done, const std::function<voi
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+/// `WaitUntil` that plays the frame loop's part meanwhile: it drains the main-thread queue, where
+/// work on other threads posts its completions.
+inline bool DrainUntil(const std::function<bool()>& done) {
+    return WaitUntil(done, [] { MainThreadDispatcher::Drain(); });
 }
 
 }  // namespace vyr::test

@@ -35,8 +35,6 @@ class PopupWithClose : public BasePopup {};
 class HomeMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NavigateButton::ResetShared();
-        Application::Reset();
         PlayWorld::Options options;
         options.extraScreens = [this](SceneObject& canvas) {
             auto* group = canvas.GetComponent<UIGroup>();
@@ -54,11 +52,7 @@ protected:
         world->NewGame();
         world->RunSeconds(0.5f);
     }
-    void TearDown() override {
-        world.reset();
-        NavigateButton::ResetShared();
-        Application::Reset();
-    }
+    void TearDown() override { world.reset(); }
 
     /// One press of the back key, then the frames for what it started.
     void Back(float seconds = 0.4f) {

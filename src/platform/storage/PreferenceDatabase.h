@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,8 +20,10 @@ public:
     /// Opens or creates `file` and reads every row into `rows`. A file that is not a database or
     /// fails its integrity check is renamed aside (with its journal) and a fresh file is used.
     /// Returns nullptr with `error` set when the file cannot be used at all (folder missing and
-    /// not creatable, no permission, disk error); nothing is renamed then.
+    /// not creatable, no permission, disk error); nothing is renamed then. Statements wait up to
+    /// `busyTimeout` for another connection's lock.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
+                                                    std::chrono::milliseconds busyTimeout,
                                                     PreferenceRows& rows, std::string& error);
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;

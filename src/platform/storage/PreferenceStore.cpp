@@ -5,10 +5,11 @@
 
 namespace vyr {
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file,
+                                                       std::chrono::milliseconds busyTimeout) {
     PreferenceRows rows;
     std::string error;
-    auto database = PreferenceDatabase::Open(file, rows, error);
+    auto database = PreferenceDatabase::Open(file, busyTimeout, rows, error);
     if (!database) {
         Log::Error("Preference store: " + error + "; using a store in memory, changes will not " +
                    "be saved");

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Xoshiro.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
@@ -37,8 +38,7 @@ TEST(ColorTest, ParsesHexAndNamesAndRefusesGarbage) {
 }
 
 TEST(LogTest, FilterDropsInfoAndRecordsAreBounded) {
-    Log::SetEcho(false);
-    Log::ClearRecords();
+    const test::LogCapture log;
     Log::SetFilter(LogFilter::WarningsAndErrors);
     Log::Info("hidden");
     Log::Warning("shown");
@@ -56,7 +56,6 @@ TEST(LogTest, FilterDropsInfoAndRecordsAreBounded) {
     records = Log::Records();
     EXPECT_EQ(records.size(), Log::Capacity());
     EXPECT_EQ(records.back().message, "line " + std::to_string(Log::Capacity() + 9));
-    Log::ClearRecords();
 }
 
 TEST(DispatcherTest, RunsPostedActionsOnDrainInOrder) {

@@ -20,6 +20,10 @@
 #include "services/AdsController.h"
 #include "services/BannerAdsUI.h"
 #include "services/ServicesController.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 #include "ui/ToastNotify.h"
 
 namespace vyr {
@@ -32,13 +36,7 @@ namespace fs = std::filesystem;
 class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        EngineState::Reset();
         Application::SetHeadless(true);
-        dataDir = fs::temp_directory_path() /
-                  ("vyr-ads-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dataDir);
         GamePaths paths;
         paths.dataDir = dataDir;
         scene = std::make_unique<Scene>();
@@ -56,9 +54,6 @@ protected:
         script.reset();
         session.reset();
         scene.reset();
-        EngineState::Reset();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
     }
     std::string Play(const std::string& text) {
         std::string failure;
@@ -68,12 +63,13 @@ protected:
     void Seconds(double seconds) { runner->RunFrames(static_cast<int64_t>(seconds * 60.0 + 0.5)); }
     /// Seconds until a rewarded ad is loaded (false when none comes in 10 s).
     bool WaitForReward() {
-        for (int i = 0; i < 600 && !hub->IsRewardLoaded(); ++i) runner->RunFrames(1);
-        return hub->IsRewardLoaded();
+        return test::RunUntil(*runner, [this] { return hub->IsRewardLoaded(); }, 10.0f);
     }
     ToastNotify* Toast() const { return scene->FindObjectOfType<ToastNotify>(true); }
 
-    fs::path dataDir;
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;
