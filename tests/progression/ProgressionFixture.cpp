@@ -19,6 +19,7 @@
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
+#include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
 #include "scene/art/ThemeArt.h"
 #include "scene/progression/ProgressionUi.h"
@@ -76,7 +77,8 @@ void ProgressionTest::SetUp() {
     collection->mainPanel = scene->CreateObject("MainPanel", page);
     collection->mainPanel->AddComponent<RectTransform>()->StretchToParent();
     page->SetActive(false);
-    InstallProgressionUi(*canvas);
+    InstallProgressionUi(*canvas, config.get());
+    calendar = canvas->GetComponentInChildren<PopupDailyReward>(true);
     bar = canvas->GetComponentInChildren<TopCurrencyBar>(true);
     popup = canvas->GetComponentInChildren<PopupClaimReward>(true);
     inGameCounter = dynamic_cast<CurrencyGroup*>(inGame->claimCurrencyGroup);

@@ -25,6 +25,12 @@ public:
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     std::chrono::milliseconds busyTimeout,
                                                     PreferenceRows& rows, std::string& error);
+    /// Reads every row of an existing `file` without changing anything on disk: the file is
+    /// opened read-only, nothing is created, rolled back or renamed. False with `error` set
+    /// when the file is missing, damaged, cannot be read, or holds a save that was cut short
+    /// (only a writer may roll that back). Reading waits up to `busyTimeout` for a writer.
+    static bool ReadOnly(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
+                         PreferenceRows& rows, std::string& error);
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
