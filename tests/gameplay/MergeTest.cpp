@@ -78,7 +78,8 @@ TEST_F(MergeTest, AChainAfterOneDropRaisesTheComboAndItsBonusUntilTheNextDrop) {
     // T1 (1) + row 1 (0), then T2 (3) + row 2 (2).
     EXPECT_EQ(field.currentScore, 1 + 0 + 3 + 2);
     EXPECT_EQ(LabelCount(), 1) << "the second merge of the chain shows the label of row 2";
-    EXPECT_EQ(world->fakeScreen->setTextComboCalls, 3) << "the drop and each merge refresh the banner";
+    EXPECT_EQ(world->fakeScreen->setTextComboCalls, 3)
+        << "the drop and each merge refresh the banner";
 
     // The label rises, fades and goes.
     world->RunSeconds(1.6f);

@@ -71,9 +71,9 @@ protected:
     /// Kept messages at `level` that begin with `prefix`.
     static int LogCount(LogLevel level, const std::string& prefix) {
         const auto found = test::LogCapture::Messages(level, prefix);
-        return static_cast<int>(std::count_if(found.begin(), found.end(), [&](const std::string& m) {
-            return m.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<int>(
+            std::count_if(found.begin(), found.end(),
+                          [&](const std::string& m) { return m.rfind(prefix, 0) == 0; }));
     }
     int PlayerDataWrites() const {
         return store->Writes(SecurityPlayerPrefs::StoredKeyName("PlayerData"));

@@ -55,7 +55,10 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
     std::vector<int> values(100);
     for (int i = 0; i < 100; ++i) values[i] = i;
     const std::vector<Facility> facilities = {
-        {"input", [] { Input::FeedPointerDown(0, {10.0f, 10.0f}, true); },
+        {"input",
+         [] {
+             Input::FeedPointerDown(0, {10.0f, 10.0f}, true);
+         },
          [] { return Input::PointerEvents().empty() && Input::TouchCount() == 0; }},
         {"screen", [] { Screen::SetSize(100, 200); },
          [] { return Screen::Width() == Screen::DEFAULT_WIDTH; }},
@@ -63,12 +66,16 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
          [] { return RoutineScheduler::Count() == 0; }},
         {"tweens",
          [&tweened] {
-             Tween::To<float>({}, [&tweened](float value) { tweened = value; }, 1.0f, 5.0f);
+             Tween::To<float>(
+                 {}, [&tweened](float value) { tweened = value; }, 1.0f, 5.0f);
          },
          [] { return TweenManager::LiveCount() == 0; }},
         {"physics layers", [] { PhysicsLayers::SetLayerName(20, "Probe"); },
          [] { return PhysicsLayers::NameToLayer("Probe") < 0; }},
-        {"gravity", [] { Physics::SetGravity({1.0f, 2.0f}); },
+        {"gravity",
+         [] {
+             Physics::SetGravity({1.0f, 2.0f});
+         },
          [] { return Physics::Gravity().y == -9.81f && Physics::Gravity().x == 0.0f; }},
         {"random",
          [&values] {
@@ -92,7 +99,8 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
          },
          [] {
              return !Application::IsDevelopment() && !Application::IsHeadless() &&
-                    Application::PersistentDataPath() == START_DATA_PATH && !Application::IsQuitRequested();
+                    Application::PersistentDataPath() == START_DATA_PATH &&
+                    !Application::IsQuitRequested();
          }},
         {"canvas drawing switch", [] { CairoCanvas::SetDrawingEnabled(false); },
          [] { return CairoCanvas::DrawingEnabled(); }},
@@ -105,14 +113,19 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
              camera->SetOrthographicSize(8.0f);
              CameraHelper::SetMainCam(camera);
          },
-         [] { return CameraHelper::MainCamHeight() == 0.0f && CameraHelper::MainCam() == nullptr; }},
+         [] {
+             return CameraHelper::MainCamHeight() == 0.0f && CameraHelper::MainCam() == nullptr;
+         }},
         {"preference store and keys",
          [] {
              SecurityPlayerPrefs::Configure(TestEncryptionSettings());
              PlayerPrefs::Bind(PreferenceStore::InMemory());
          },
          [] { return !PlayerPrefs::IsBound() && !SecurityPlayerPrefs::IsConfigured(); }},
-        {"support log", [] { SaveLog::AddLog({"kept", "", LogLevel::Warning, ""}); },
+        {"support log",
+         [] {
+             SaveLog::AddLog({"kept", "", LogLevel::Warning, ""});
+         },
          [] { return SaveLog::GetLog().empty(); }},
     };
     for (const Facility& facility : facilities) facility.dirty();

@@ -134,10 +134,10 @@ void GameWorld::BuildContainer(SceneObject& parent, const Options& options) {
     topDeadBox = AddBox(*scene, *container, "TopDeadBox", {0.0f, C::LINE + 0.5f},
                         {inner * 2.0f, 1.0f}, "Untagged", true);
     if (options.withDangerLine) {
-        deadLine = &AddBox(*scene, *container, "DeadLine", {0.0f, (C::LINE + C::ZONE_TOP) * 0.5f},
-                           {inner * 2.0f, C::ZONE_TOP - C::LINE}, GameplayNames::TAG_DEAD_LINE,
-                           true)
-                        ->Owner();
+        deadLine =
+            &AddBox(*scene, *container, "DeadLine", {0.0f, (C::LINE + C::ZONE_TOP) * 0.5f},
+                    {inner * 2.0f, C::ZONE_TOP - C::LINE}, GameplayNames::TAG_DEAD_LINE, true)
+                 ->Owner();
     }
     dashLine = scene->CreateObject("DashLine", container);
     if (!options.withDangerLine) return;
@@ -164,8 +164,7 @@ void GameWorld::BuildField(SceneObject& parent, bool withFakeScreen) {
     control->gamePlayGroup = field;
     control->mainCamera = camera;
     if (withFakeScreen) {
-        fakeScreen =
-            scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
+        fakeScreen = scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
     }
 }
 

@@ -11,7 +11,6 @@ namespace vyr::test {
 /// `UIGroup`) instead of the plain one.
 class HomeUiTest : public UiTest {
 protected:
-
     /// As `UiTest::Build`, with the canvas made by the game's layout.
     void BuildGameCanvas(const std::function<void(SceneObject& canvas)>& screens) {
         SceneObject* fieldObject = scene->CreateObject("GamePlay");

@@ -57,7 +57,8 @@ protected:
     std::string Front() const { return GameAutomation::State(*scene)["frontScreen"]; }
     /// Runs frames until `screen` is in front (an interstitial may be shown on the way).
     bool RunUntilFront(const std::string& screen, float maxSeconds = 12.0f) {
-        return RunUntil(*runner, [&] { return Front() == screen; }, maxSeconds);
+        return RunUntil(
+            *runner, [&] { return Front() == screen; }, maxSeconds);
     }
     /// In-game menu, then its home button; true once home is in front.
     bool GoHomeThroughTheMenu() {

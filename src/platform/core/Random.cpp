@@ -28,7 +28,9 @@ const EngineState::Facility kStreams{[] { S() = Streams(DEFAULT_SEED); }};
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { S() = Streams(seed); }
+void Random::Seed(uint64_t seed) {
+    S() = Streams(seed);
+}
 uint64_t Random::CurrentSeed() { return S().seed; }
 uint64_t Random::Next() { return S().rules.Next(); }
 float Random::Value() { return S().rules.Value(); }

@@ -311,7 +311,8 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
     auto client = std::make_unique<HttpClient>();
     for (int i = 0; i < 3; ++i) client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });
     client->Get(server.Url("/fast"), [&](auto&) { ++callbacks; });
-    ASSERT_TRUE(test::WaitUntil([&] { return arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
     client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });  // still queued
 
     client.reset();

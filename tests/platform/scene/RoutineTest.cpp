@@ -36,9 +36,7 @@ Routine WaitRealThenMark(float seconds, int64_t* frameOut) {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        host = scene.CreateObject("host")->AddComponent<Host>();
-    }
+    void SetUp() override { host = scene.CreateObject("host")->AddComponent<Host>(); }
     test::FreshEngine engine;
     Scene scene;
     MiniLoop loop{scene};

@@ -63,7 +63,8 @@ protected:
     void Seconds(double seconds) { runner->RunFrames(static_cast<int64_t>(seconds * 60.0 + 0.5)); }
     /// Seconds until a rewarded ad is loaded (false when none comes in 10 s).
     bool WaitForReward() {
-        return test::RunUntil(*runner, [this] { return hub->IsRewardLoaded(); }, 10.0f);
+        return test::RunUntil(
+            *runner, [this] { return hub->IsRewardLoaded(); }, 10.0f);
     }
     ToastNotify* Toast() const { return scene->FindObjectOfType<ToastNotify>(true); }
 
