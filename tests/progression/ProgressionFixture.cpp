@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -21,7 +22,6 @@
 #include "progression/PopupClaimReward.h"
 #include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"

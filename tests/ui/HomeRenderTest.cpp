@@ -1,13 +1,13 @@
 #include <filesystem>
 
 #include "HomeFixture.h"
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/FramePainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/UiCanvasLayout.h"

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
@@ -8,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
