@@ -4,6 +4,7 @@
 
 #include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -21,7 +22,7 @@ const EngineState::Facility kBoundStore{[] { PlayerPrefs::Unbind(); }};
 
 PreferenceStore& PlayerPrefs::OpenFolder(const std::filesystem::path& dataFolder) {
     std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    PrivateFiles::CreateFolders(dataFolder, error);
     // An unusable folder is reported by the store itself, which then stays in memory.
     return Bind(PreferenceStore::Open(dataFolder / FILE_NAME));
 }

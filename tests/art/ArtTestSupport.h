@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "platform/render/Texture.h"
 
@@ -17,6 +19,16 @@ inline const GameConfig& ShippedConfig() {
         return std::move(result.config);
     }();
     return *config;
+}
+
+/// The drawn art of a shipped theme, drawn the first time a test asks and shared by every test
+/// of the program after it (a theme takes about a fifth of a second to draw; the art is
+/// immutable). Themes a test has changed are drawn with `ThemeArt::Build` instead.
+inline std::shared_ptr<const ThemeArt> PaintedTheme(const ThemeConfig& theme) {
+    static std::map<int, std::shared_ptr<const ThemeArt>> painted;
+    std::shared_ptr<const ThemeArt>& art = painted[theme.idItem];
+    if (!art) art = ThemeArt::Build(theme);
+    return art;
 }
 
 /// Share of pixels of two equally sized textures that visibly differ (any channel, alpha

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "art/ThemeArt.h"
+#include "art/ArtTestSupport.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -45,7 +45,7 @@ void ProgressionTest::SetUp() {
     config = std::shared_ptr<GameConfig>(std::move(loaded.config));
     Pool::Set(config);
     player = Pool::Get<PlayerSecret>();
-    auto art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+    auto art = PaintedTheme(*config->GetCurrentThemeConfig(player->themeSelected));
     auto templates = std::make_shared<GameplayTemplates>();
     templates->pictureSprite = [art](const Picture& p) {
         const Sprite* s = art->Find(p);
