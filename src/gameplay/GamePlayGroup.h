@@ -13,7 +13,7 @@
 #include "gameplay/HelperType.h"
 #include "platform/core/Color.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "services/tracking/IPlayFieldTracking.h"
+#include "gameplay/tracking/IPlayFieldTracking.h"
 
 namespace vyr {
 

@@ -7,8 +7,8 @@
 #include "framework/Game.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/ui/Label.h"
-#include "services/ServicesController.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/IGameAnalytics.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {
@@ -42,7 +42,7 @@ void PopupLevelUp::OnCloseButtonClick() {
     } else {
         ScreenAds::Interstitial(*this, [this] { Hide(); });
     }
-    if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickCloseLevelUp{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) analytics->PushEvent(tracking::ClickCloseLevelUp{});
 }
 
 }  // namespace vyr

@@ -12,8 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ServicesController.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/IGameAnalytics.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {
@@ -110,8 +110,8 @@ void PopupNewFruitPop::OnNoThanksButtonClick() {
 
 void PopupNewFruitPop::CloseDeclined() {
     if (!IsShow()) return;
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::ClickButtonCloseFruit(static_cast<int>(fruitMergeNowShow)));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickButtonCloseFruit(static_cast<int>(fruitMergeNowShow)));
     }
     Hide();
 }

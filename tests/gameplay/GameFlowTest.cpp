@@ -21,7 +21,7 @@
 #include "platform/input/Input.h"
 #include "services/SdkClients.h"
 #include "services/ServicesController.h"
-#include "services/tracking/IPlayFieldTracking.h"
+#include "gameplay/tracking/IPlayFieldTracking.h"
 
 namespace vyr::test {
 namespace {

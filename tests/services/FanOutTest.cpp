@@ -3,7 +3,7 @@
 #include "ServicesTestSupport.h"
 #include "framework/Game.h"
 #include "persistence/PlayerSecret.h"
-#include "services/tracking/TrackingEvent.h"
+#include "gameplay/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ServicesTestSupport.h"
 #include "persistence/PlayerSecret.h"
-#include "services/tracking/TrackingEvent.h"
+#include "gameplay/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/EventList.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/SetUpSdkMock.h"
-#include "services/tracking/TrackingEvent.h"
+#include "gameplay/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {
