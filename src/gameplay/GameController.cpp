@@ -17,12 +17,12 @@
 #include "gameplay/screens/IPopupLevelLose.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "gameplay/screens/IScreenLevelWin.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "services/AdjustAnalyticEventConfig.h"
 #include "services/IGameAnalytics.h"
-#include "gameplay/tracking/LevelEvents.h"
 
 namespace vyr {
 
@@ -242,7 +242,9 @@ void GameController::PushMilestone(std::string_view prefix, long long value,
 }
 
 void GameController::PushNamedEvent(std::string_view name) {
-    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) analytics->PushEvent(name, 1.0f, AnalyticParams{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(name, 1.0f, AnalyticParams{});
+    }
 }
 
 template <class Marker>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Pool.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "progression/Currencies.h"
 #include "progression/TopCurrencyBar.h"
 #include "services/IGameAnalytics.h"
-#include "gameplay/tracking/PositionEvents.h"
 #include "ui/NavigateButton.h"
 #include "ui/ScreenAds.h"
 #include "ui/UIGroup.h"

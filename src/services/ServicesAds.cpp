@@ -127,8 +127,7 @@ void ServicesAds::OnShowFullAdsResult(const AdsEventArgs& result, std::string_vi
 
 bool ServicesAds::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
                                       AdsAction canShowCallback, std::string_view position) {
-    const bool due =
-        m_LastFullAdsTime < 0.0f || RealTimeNow() - m_LastFullAdsTime >= timeCondition;
+    const bool due = m_LastFullAdsTime < 0.0f || RealTimeNow() - m_LastFullAdsTime >= timeCondition;
     if (!IsFullAdsBlocked() && due) {
         ShowFullAds(std::move(closeCallback), std::move(canShowCallback), {}, position);
         return true;
@@ -139,8 +138,7 @@ bool ServicesAds::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallba
 
 bool ServicesAds::ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback,
                                 bool isResetInterCD) {
-    if (Application::IsDevelopment() || m_Context.Config().IsNoAds ||
-        m_ServiceData.isNoAdsReward) {
+    if (Application::IsDevelopment() || m_Context.Config().IsNoAds || m_ServiceData.isNoAdsReward) {
         Run(closeCallback);
         return true;
     }

@@ -49,8 +49,8 @@ void ServicesSdkStartup::SetAdvertiserSwitches(bool consent) {
 void ServicesSdkStartup::InitSDKAfterATT(bool isHaveIDFA) {
     const ServicesConfig& config = m_Context.Config();
     m_IsHaveIDFAForSdk = isHaveIDFA;
-    m_Analytics.AdjustSink()->InitAdjust(config.adjustConfig.androidID,
-                                         config.adjustConfig.iosID, HasConsent());
+    m_Analytics.AdjustSink()->InitAdjust(config.adjustConfig.androidID, config.adjustConfig.iosID,
+                                         HasConsent());
     m_IsAdjustStarted = true;
 
     m_SetUpFacebook = std::make_unique<SetUpFacebookModule>(*m_Context.clients.social,
@@ -86,8 +86,8 @@ void ServicesSdkStartup::InitAdsAfterGDPR() {
         Log::Warning("No ad-mediation client: the substitute ads service stays");
         return;
     }
-    auto module =
-        std::make_unique<ApplovinModule>(*m_Context.clients.ads, m_Context.clients.attribution.get());
+    auto module = std::make_unique<ApplovinModule>(*m_Context.clients.ads,
+                                                   m_Context.clients.attribution.get());
     module->onAdRevenueAction = [watcher = m_Lifetime.Watch(), this](AdsEnum kind, float rev) {
         if (watcher.Alive()) m_ServiceData.OnAdRevenue(kind, rev);
     };

@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayTemplates.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/IGameAnalytics.h"
-#include "gameplay/tracking/LevelEvents.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {

@@ -3,11 +3,11 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/ButtonEvents.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "services/IGameAnalytics.h"
-#include "gameplay/tracking/ButtonEvents.h"
-#include "gameplay/tracking/LevelEvents.h"
 #include "ui/ScreenAds.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -24,7 +24,9 @@ void ScreenLevelLose::OnContinueClick() {
     if (!IsShow()) return;
     ScreenAds::Rewarded(*this, [this] {
         if (!IsShow()) return;
-        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) analytics->PushEvent(tracking::ClickAdsContinue{});
+        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+            analytics->PushEvent(tracking::ClickAdsContinue{});
+        }
         Hide();
         ContinueGame();
     });

@@ -2,9 +2,9 @@
 
 #include "ServicesTestSupport.h"
 #include "framework/EventList.h"
+#include "gameplay/tracking/TrackingEvent.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/SetUpSdkMock.h"
-#include "gameplay/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {
