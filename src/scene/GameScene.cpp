@@ -38,10 +38,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
-    ServicesController* hub = AddController<ServicesController>(*bus, "ServicesController");
-    hub->Setup(services);
-    // Bound now, before any controller wakes, so the order never hangs on which one asks first.
-    hub->Init();
+    AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");

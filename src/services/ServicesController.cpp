@@ -49,6 +49,9 @@ void ServicesController::LocateController() {
     Controllers::Add<IGameAds>(this);
     Controllers::Add<IGameAnalytics>(this);
     IDataServices::Register(this, this);
+    // The bus locates every controller before any of them wakes: binding here gives each one
+    // bound services, whichever asks first.
+    EnsureBound();
 }
 
 bool ServicesController::IsActive() {

@@ -16,7 +16,6 @@
 #include "persistence/IJsonService.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
-#include "platform/sdk/IInAppReview.h"
 #include "platform/sdk/LifetimeToken.h"
 #include "services/AdsEnum.h"
 #include "services/AnalyticEvent.h"
@@ -55,17 +54,17 @@ class SceneObject;
 /// start-up order, and forwards its named operations to its parts. The game layers above
 /// reach it through the narrow faces it registers, `IGameAds` and `IGameAnalytics`.
 ///
-/// Scene building: put the hub under the event bus, call `Setup` with the services
-/// configuration, the settings and (optionally) the SDK clients, then `Init`, before the bus
-/// starts; clients left out are the desktop clients, writing their records beside the
-/// preference store (the data folder, `Application::PersistentDataPath()` in the game; see
-/// `DataFolder`).
+/// Scene building: put the hub under the event bus and call `Setup` with the services
+/// configuration, the settings and (optionally) the SDK clients before the bus starts; clients
+/// left out are the desktop clients, writing their records beside the preference store (the
+/// data folder, `Application::PersistentDataPath()` in the game; see `DataFolder`).
 ///
-/// Binding (`Init`, once) builds the JSON service, the plain and encrypted data services, the
-/// server clock, the counters, the hub's parts, and loads the `ServiceData` and
-/// `AnalyticSaveData` records (registered in `Pool`). The preference store must be open
-/// (`PlayerPrefs::OpenFolder`) and the encryption configured (`SecurityPlayerPrefs::Configure`)
-/// before it. An accessor called before `Init` binds first, so none ever fails.
+/// Binding runs once, when the bus locates the hub (`LocateController`), so every controller
+/// wakes to bound services: the JSON service, the plain and encrypted data services, the server
+/// clock, the counters, the hub's parts, and the `ServiceData` and `AnalyticSaveData` records
+/// (registered in `Pool`). The preference store must be open (`PlayerPrefs::OpenFolder`) and
+/// the encryption configured (`SecurityPlayerPrefs::Configure`) by then. A hub used without a
+/// bus (tools, tests) binds at its first accessor call or `Init`, so no accessor ever fails.
 ///
 /// Start-up (the bus's awake phase): substitutes fill every service slot, the analytics sinks
 /// are built in their order (logging substitute, Facebook, Firebase, Adjust), the SDKs start
@@ -116,7 +115,7 @@ public:
     ~ServicesController() override;
 
     /// Gives the hub its configuration, settings and SDK clients. Call while building the
-    /// scene, before `Init`; later calls change nothing already built.
+    /// scene, before anything binds the services; later calls change nothing already built.
     void Setup(std::shared_ptr<ServicesConfig> servicesConfig, ServicesSettings settings,
                SdkClients clients = {});
 
@@ -125,7 +124,7 @@ public:
 
     // Bus hooks.
     /// Registers the hub in `Controllers` (under its own type and its two faces) and as the
-    /// data services of the player-data side.
+    /// data services of the player-data side, then binds.
     void LocateController() override;
     /// The hub's scene object is active and the hub enabled.
     bool IsActive() override;
@@ -159,8 +158,7 @@ public:
     ServiceData& GetServiceData();
     AnalyticSaveData& GetAnalyticSaveData();
 
-    /// The binding, once. The scene calls it right after `Setup`, so the services are bound
-    /// before any controller wakes, whichever asks first.
+    /// Runs the binding once.
     void Init();
     /// Binds if needed; writes "ServiceData" and "AnalyticEventData" into the encrypted store,
     /// then commits the plain and the encrypted store.
