@@ -14,7 +14,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scene/ClockCommand.h"
 #include "scene/PlayFieldLayout.h"
+#include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -135,6 +137,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"imortalContinue", field->imortalContinue},
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
+    AddProgressionState(state);
     return state;
 }
 
@@ -150,6 +153,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
+    RegisterClockCommand(runner);
     runner.Register("drop",
                     [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
