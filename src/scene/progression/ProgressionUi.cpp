@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/progression/PopupAddHelperLayout.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
 #include "scene/progression/TopCurrencyBarLayout.h"
 #include "scene/ui/UiNodes.h"
@@ -48,6 +49,7 @@ void InstallProgressionUi(SceneObject& canvas) {
     const std::size_t barIndex = BarIndex(canvas);
     SceneObject* barObject = scene.Instantiate(TopCurrencyBarTemplate(), &canvas);
     barObject->SetSiblingIndex(barIndex);
+    scene.Instantiate(PopupAddHelperTemplate(), &canvas);
     scene.Instantiate(PopupClaimRewardTemplate(), &canvas);
 
     auto* bar = barObject->GetComponent<TopCurrencyBar>();
