@@ -28,12 +28,8 @@ struct Tilt {
     float degrees;
     float seconds;
 };
-constexpr std::array<Tilt, 6> TILTS{{{15.0f, 0.5f},
-                                     {-30.0f, 0.4f},
-                                     {30.0f, 0.4f},
-                                     {-30.0f, 0.4f},
-                                     {30.0f, 0.4f},
-                                     {0.0f, 0.5f}}};
+constexpr std::array<Tilt, 6> TILTS{
+    {{15.0f, 0.5f}, {-30.0f, 0.4f}, {30.0f, 0.4f}, {-30.0f, 0.4f}, {30.0f, 0.4f}, {0.0f, 0.5f}}};
 
 float TiltSeconds() {
     float total = 0.0f;

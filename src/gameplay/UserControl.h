@@ -24,7 +24,8 @@ struct PointerEventData;
 /// no trigger set, the presses the UI leaves to the world (`EventSystem` world events). The mouse
 /// goes the same way as touches. On a desktop the Left and Right arrow keys move the drop point
 /// (clamped like drags), Space drops under the same rules as a release at the drop point, and
-/// Escape cancels a waiting helper pick or else opens the in-game menu. Positions are screen pixels (y down) and world units.
+/// Escape cancels a waiting helper pick or else opens the in-game menu. Positions are screen pixels
+/// (y down) and world units.
 class UserControl : public _BaseBehaviour, public IApplicationFocusHandler {
 public:
     /// How fast the arrow keys move the drop point, world units per second of game time.

@@ -174,7 +174,8 @@ void BoosterAutomation::RegisterCommands(ScriptRunner& runner,
                     [&runner](const ScriptLine& line) { return HelperCommand(runner, line); });
     runner.Register("pick",
                     [&runner](const ScriptLine& line) { return PickCommand(runner, line); });
-    runner.Register("when", [answers](const ScriptLine& line) { return WhenCommand(line, *answers); });
+    runner.Register("when",
+                    [answers](const ScriptLine& line) { return WhenCommand(line, *answers); });
     runner.AddFrameHook([&runner, answers] { answers->Apply(runner.GetScene()); });
 }
 

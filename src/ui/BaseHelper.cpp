@@ -4,12 +4,12 @@
 
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/HelperStock.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "gameplay/HelperStock.h"
 #include "services/ServicesController.h"
 #include "services/tracking/HelperEvents.h"
 #include "ui/IAddHelperPopup.h"

@@ -44,14 +44,16 @@ void PopupHelperBomb::OnOkClick() {
         Finish();
         return;
     }
-    const std::optional<Vec2> target = parentRect->ScreenToLocalPoint(bombRect->ScreenRect().Center());
+    const std::optional<Vec2> target =
+        parentRect->ScreenToLocalPoint(bombRect->ScreenRect().Center());
     flyingHelper->Owner().SetActive(true);
     WeakRef<RectTransform> moving(rect);
     m_Flight = Sequence::Create({.target = this, .onComplete = [this] { Finish(); }});
     m_Flight.Append(Tween::Scale(rect->Owner().transform, 1.0f, GROW_SECONDS));
     m_Flight.Append(Tween::To<Vec2>([moving] { return moving ? moving->anchoredPosition : Vec2{}; },
                                     [moving](Vec2 p) {
-                                        if (RectTransform* r = moving.Get()) r->anchoredPosition = p;
+                                        if (RectTransform* r = moving.Get())
+                                            r->anchoredPosition = p;
                                     },
                                     target.value_or(Vec2{}), FLY_SECONDS, {.target = rect}));
 }

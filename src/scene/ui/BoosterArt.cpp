@@ -47,8 +47,10 @@ std::shared_ptr<Texture> DrawGiftBubble(float diameter) {
     const Vec2 centre{side * 0.5f, side * 0.5f + pad * 0.3f};
     const float r = diameter * 0.5f;
     c.FillCircle(centre, r,
-                 Paint::Radial(centre, r, {{0.0f, BUBBLE_FILL}, {0.78f, BUBBLE_FILL},
-                                           {1.0f, Color::Rgba8(0xBF, 0xE9, 0xFF, 0x90)}}));
+                 Paint::Radial(centre, r,
+                               {{0.0f, BUBBLE_FILL},
+                                {0.78f, BUBBLE_FILL},
+                                {1.0f, Color::Rgba8(0xBF, 0xE9, 0xFF, 0x90)}}));
     // The rainbow sheen along the lower rim.
     c.BeginPath();
     c.Arc(centre, r * 0.86f, 20.0f, 160.0f);
@@ -106,14 +108,13 @@ std::shared_ptr<Texture> DrawRainCloud(float size) {
         const float y = s * (0.64f + 0.08f * float(i % 2));
         c.FillEllipse({x, y}, {s * 0.025f, s * 0.06f}, DROP);
     }
-    const std::array<std::array<float, 3>, 4> puffs{{{0.32f, 0.42f, 0.16f},
-                                                     {0.5f, 0.33f, 0.2f},
-                                                     {0.68f, 0.42f, 0.15f},
-                                                     {0.5f, 0.48f, 0.18f}}};
+    const std::array<std::array<float, 3>, 4> puffs{
+        {{0.32f, 0.42f, 0.16f}, {0.5f, 0.33f, 0.2f}, {0.68f, 0.42f, 0.15f}, {0.5f, 0.48f, 0.18f}}};
     for (const auto& p : puffs) {
         c.FillCircle({s * p[0], s * p[1] + s * 0.02f}, s * p[2], CLOUD_SHADE);
     }
-    for (const auto& p : puffs) c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
+    for (const auto& p : puffs)
+        c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
     return c.ToTexture();
 }
 

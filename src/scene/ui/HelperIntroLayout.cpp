@@ -111,8 +111,8 @@ PopupStoryTutHelper* BuildPopupStoryTutHelper(SceneObject& root) {
                               HudSprites::Get().helperAvailable[std::size_t(rows[i].type)]);
         icon->raycastTarget = false;
         icon->Owner().transform.SetLocalScale({ROW_ICON_SCALE, ROW_ICON_SCALE, 1.0f});
-        Caption(*card, "Text" + std::to_string(i), {ROW_TEXT_X, y}, {600.0f, 80.0f},
-                rows[i].text, ROW_FONT, hud::TEXT_DARK);
+        Caption(*card, "Text" + std::to_string(i), {ROW_TEXT_X, y}, {600.0f, 80.0f}, rows[i].text,
+                ROW_FONT, hud::TEXT_DARK);
     }
     popup->playButton =
         PictureButton(*card, "BtnPlay", {0.0f, -BoosterSprites::ADD_HELPER_CARD.y * 0.5f + 140.0f},
