@@ -14,11 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
-<<<<<<< HEAD
 #include "scene/BoosterAutomation.h"
-=======
 #include "scene/ClockCommand.h"
->>>>>>> main
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
@@ -143,11 +140,8 @@ Json GameAutomation::State(const Scene& scene) {
                       {"imortalContinue", field->imortalContinue},
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
-<<<<<<< HEAD
     BoosterAutomation::AddState(state, scene, *field);
-=======
     AddProgressionState(state);
->>>>>>> main
     return state;
 }
 
@@ -163,17 +157,12 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
-<<<<<<< HEAD
+    RegisterClockCommand(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);
     runner.Register("drop", [&runner, answers](const ScriptLine& line) {
         return DropCommand(runner, line, *answers);
     });
-=======
-    RegisterClockCommand(runner);
-    runner.Register("drop",
-                    [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
->>>>>>> main
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
         if (line.args.size() != 1) return "state takes one file name";
         std::string error;
