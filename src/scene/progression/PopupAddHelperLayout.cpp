@@ -1,5 +1,6 @@
 #include "scene/progression/PopupAddHelperLayout.h"
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/UiNodes.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -46,7 +46,7 @@ PopupAddHelper* BuildPopupAddHelper(SceneObject& root) {
     popup->helperIcon->raycastTarget = false;
     popup->helperIcon->Owner().transform.SetLocalScale({ICON_SCALE, ICON_SCALE, 1.0f});
     popup->helperTutText = Caption(*card, "HelperText", {0.0f, TEXT_Y}, {CARD.x - 100.0f, 130.0f},
-                                   "", TEXT_FONT, hud::TEXT_DARK);
+                                   "", TEXT_FONT, palette::TEXT_DARK);
     popup->btnBuyWithTicket =
         PictureButton(*card, "BtnBuyWithTicket", {-BUTTON_X, BUTTONS_Y}, art.ticketButton);
     // A disabled ticket button reads as greyed out.

@@ -1,11 +1,12 @@
 #include "scene/ui/BoosterSprites.h"
 
+#include "art/BoosterArt.h"
+#include "art/CandyPalette.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
+#include "art/ResultArt.h"
 #include "platform/ui/Image.h"
-#include "scene/ui/BoosterArt.h"
-#include "scene/ui/ResultArt.h"
 #include "scene/ui/ResultMetrics.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/PanelArt.h"
 
 namespace vyr {
 
@@ -13,7 +14,6 @@ namespace {
 
 using namespace result_metrics;
 
-constexpr Color BUTTON_GREEN = Color::Rgba8(0x3C, 0xC1, 0x5A);
 constexpr Color BUTTON_GOLD = Color::Rgba8(0xFF, 0xA9, 0x2E);
 constexpr float CHANGE_SHAPE_FACE = 150.0f;
 constexpr float RAIN_CLOUD = 260.0f;
@@ -28,13 +28,13 @@ Sprite Card(Vec2 size) {
     hud::PanelStyle style;
     style.size = size;
     style.radius = CARD_RADIUS;
-    style.top = hud::PANEL_FILL;
-    style.bottom = hud::PANEL_FILL_LOW;
-    style.edge = hud::PANEL_EDGE;
+    style.top = palette::PANEL_FILL;
+    style.bottom = palette::PANEL_FILL_LOW;
+    style.edge = palette::PANEL_EDGE;
     style.edgeWidth = 6.0f;
     style.shadowBlur = 22.0f;
     style.shadowDrop = 12.0f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     style.gloss = 0.4f;
     return Ui(hud::DrawPanel(style));
 }
@@ -60,10 +60,10 @@ BoosterSprites Paint() {
     s.titleLuckyGift = Title("LUCKY GIFT!");
 
     s.ticketButton = Button(HALF_BUTTON, BUTTON_GOLD, "1 TICKET", false);
-    s.adButton = Button(HALF_BUTTON, BUTTON_GREEN, "FREE", true);
-    s.playButton = Button(WIDE_BUTTON, BUTTON_GREEN, "PLAY", false);
-    s.rapidButton = Button(WIDE_BUTTON, BUTTON_GREEN, "RAIN FRUITS", true);
-    s.claimGiftButton = Button(WIDE_BUTTON, BUTTON_GREEN, "TAKE IT", true);
+    s.adButton = Button(HALF_BUTTON, palette::GREEN, "FREE", true);
+    s.playButton = Button(WIDE_BUTTON, palette::GREEN, "PLAY", false);
+    s.rapidButton = Button(WIDE_BUTTON, palette::GREEN, "RAIN FRUITS", true);
+    s.claimGiftButton = Button(WIDE_BUTTON, palette::GREEN, "TAKE IT", true);
 
     s.changeShapeFace = Ui(booster_art::DrawChangeShapeFace(CHANGE_SHAPE_FACE));
     s.rainCloud = Ui(booster_art::DrawRainCloud(RAIN_CLOUD));

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "art/PanelPalette.h"
 #include "gameplay/HelperType.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,6 @@
 #include "ui/PopupHelperBomb.h"
 #include "ui/PopupHelperChange.h"
 #include "ui/PopupStoryTutHelper.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -57,7 +57,7 @@ SceneObject* IntroCard(SceneObject& root, const Sprite& face, const char* text, 
     icon->raycastTarget = false;
     icon->Owner().transform.SetLocalScale({EMBLEM_SCALE, EMBLEM_SCALE, 1.0f});
     Caption(*card, "HelperText", {0.0f, TEXT_Y}, {INTRO_CARD.x - 100.0f, 140.0f}, text, TEXT_FONT,
-            hud::TEXT_DARK);
+            palette::TEXT_DARK);
     *ok = PictureButton(*card, "BtnOk", {0.0f, OK_Y}, ResultSprites::Get().okButton);
     return card;
 }
@@ -112,7 +112,7 @@ PopupStoryTutHelper* BuildPopupStoryTutHelper(SceneObject& root) {
         icon->raycastTarget = false;
         icon->Owner().transform.SetLocalScale({ROW_ICON_SCALE, ROW_ICON_SCALE, 1.0f});
         Caption(*card, "Text" + std::to_string(i), {ROW_TEXT_X, y}, {600.0f, 80.0f}, rows[i].text,
-                ROW_FONT, hud::TEXT_DARK);
+                ROW_FONT, palette::TEXT_DARK);
     }
     popup->playButton =
         PictureButton(*card, "BtnPlay", {0.0f, -BoosterSprites::ADD_HELPER_CARD.y * 0.5f + 140.0f},

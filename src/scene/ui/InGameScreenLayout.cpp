@@ -215,7 +215,7 @@ void BuildPickPrompt(SceneObject& root, ScreenInGame& screen) {
     screen.selectFruitHelperText->Owner().SetActive(false);
     screen.cancelPickHint =
         TextNode(*area, "CancelPickHint", TOP, {0.0f, PROMPT_Y - HINT_BELOW_PROMPT},
-                 {1000.0f, 60.0f}, "Tap the helper again to cancel", HINT_FONT, hud::TEXT_LIGHT);
+                 {1000.0f, 60.0f}, "Tap the helper again to cancel", HINT_FONT, Color::White());
     screen.cancelPickHint->Owner().SetActive(false);
 }
 

@@ -1,12 +1,13 @@
-#include "scene/ui/BoosterArt.h"
+#include "art/BoosterArt.h"
 
 #include <array>
 #include <cmath>
 
+#include "art/CandyPalette.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Paint.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/PanelArt.h"
 
 namespace vyr::booster_art {
 
@@ -16,9 +17,7 @@ constexpr Color BUBBLE_EDGE = Color::Rgba8(0x8F, 0xD8, 0xFF, 0xE0);
 constexpr Color BUBBLE_FILL = Color::Rgba8(0xE8, 0xF7, 0xFF, 0x40);
 constexpr Color SHEEN_PINK = Color::Rgba8(0xFF, 0x9E, 0xD8, 0x70);
 constexpr Color SHEEN_GOLD = Color::Rgba8(0xFF, 0xE0, 0x7A, 0x60);
-constexpr Color BOW = Color::Rgba8(0xF2, 0x3D, 0x4F);
 constexpr Color BOW_DARK = Color::Rgba8(0xB0, 0x1E, 0x33);
-constexpr Color CHANGE_SHAPE = Color::Rgba8(0xFF, 0x9F, 0x2E);
 constexpr Color CLOUD_SHADE = Color::Rgba8(0xD6, 0xE6, 0xF5);
 constexpr Color DROP = Color::Rgba8(0x5C, 0xB8, 0xFF);
 
@@ -29,13 +28,13 @@ void Bow(CairoCanvas& c, Vec2 knot, float s) {
                                         {knot.x + side * s * 1.1f, knot.y + s * 0.55f}}};
         c.BeginPath();
         c.Polygon(loop);
-        c.Fill(BOW);
+        c.Fill(palette::CHERRY);
         c.BeginPath();
         c.Polygon(loop);
         c.Stroke(BOW_DARK, s * 0.12f);
     }
     c.FillCircle(knot, s * 0.34f, BOW_DARK);
-    c.FillCircle({knot.x - s * 0.06f, knot.y - s * 0.06f}, s * 0.24f, BOW);
+    c.FillCircle({knot.x - s * 0.06f, knot.y - s * 0.06f}, s * 0.24f, palette::CHERRY);
 }
 
 }  // namespace
@@ -70,10 +69,10 @@ std::shared_ptr<Texture> DrawGiftBubble(float diameter) {
 std::shared_ptr<Texture> DrawChangeShapeFace(float diameter) {
     hud::DiscStyle style;
     style.diameter = diameter;
-    style.body = CHANGE_SHAPE;
+    style.body = palette::ORANGE;
     style.rimDepth = diameter * 0.06f;
     style.shadowBlur = diameter * 0.07f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     const int side = style.TextureSide();
     CairoCanvas c(side, side);
     const Vec2 o{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
