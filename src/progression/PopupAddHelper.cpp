@@ -4,13 +4,13 @@
 
 #include "framework/Pool.h"
 #include "gameplay/HelperStock.h"
+#include "gameplay/tracking/HelperEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
-#include "services/ServicesController.h"
-#include "services/tracking/HelperEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -19,7 +19,7 @@ namespace vyr {
 
 namespace {
 
-void PushRewardRecord(ServicesController& hub, HelperType type) {
+void PushRewardRecord(IGameAnalytics& hub, HelperType type) {
     switch (type) {
         case HelperType::Clear:
             hub.PushEvent(tracking::RewardAdsCLearHelper());
@@ -85,7 +85,7 @@ void PopupAddHelper::OnAddHelperWithTicket() {
     RefreshTickets();
     const HelperType type = m_CurrentHelperType;
     OnAddHelper(type);
-    if (ServicesController* hub = Services()) {
+    if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
         hub->PushEvent(tracking::AddHelperTicket(HelperTypeName(type)));
     }
 }
@@ -100,7 +100,7 @@ void PopupAddHelper::OnAddHelperWithAd() {
         *this,
         [this, type] {
             m_WaitingForAd = false;
-            if (ServicesController* hub = Services()) PushRewardRecord(*hub, type);
+            if (IGameAnalytics* hub = Services<IGameAnalytics>()) PushRewardRecord(*hub, type);
             OnAddHelper(type);
         },
         [this] { m_WaitingForAd = false; });

@@ -5,13 +5,13 @@
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/HelperStock.h"
+#include "gameplay/tracking/HelperEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "services/ServicesController.h"
-#include "services/tracking/HelperEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/IAddHelperPopup.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -90,7 +90,7 @@ void BaseHelper::OnHelperUse() {
     GamePlayGroup* field = Field();
     if (!field) return;
     field->OnUseHelper(helperType);
-    if (ServicesController* hub = Services()) {
+    if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
         hub->PushEvent(tracking::UseHelper(HelperTypeName(helperType)));
     }
 }
