@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Target {
     const char* name;
     void (*run)(std::string_view);
 };
+
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 const Target TARGETS[] = {
     {"player_record", PlayerRecord},
