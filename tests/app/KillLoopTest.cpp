@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -126,10 +126,10 @@ TEST(KillLoopTest, KillsAtRandomInstantsNeverLoseProgress) {
     const unsigned seed = static_cast<unsigned>(EnvCount("VYR_KILL_SEED", std::random_device{}()));
     SCOPED_TRACE("VYR_KILL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
-    TempFolder folder("vyr-kills");
-    const fs::path data = folder.path / "data";
-    const fs::path start = folder.path / "player.json";
-    fs::create_directories(folder.path);
+    TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    const fs::path start = folder.Path() / "player.json";
+    fs::create_directories(folder.Path());
     std::ofstream(start) << RETURNING_PLAYER;
     ASSERT_EQ(RunCommand(Game(data, "--headless --frames 1")).exitCode, 0);
     ASSERT_EQ(RunCommand(SaveTool(data, "import '" + start.string() + "'")).exitCode, 0);
@@ -137,7 +137,7 @@ TEST(KillLoopTest, KillsAtRandomInstantsNeverLoseProgress) {
     Counters before;
     ASSERT_TRUE(ReadBack(data, before));
     // How long an uninterrupted day takes on this machine: the kills fall inside it.
-    const fs::path script = folder.path / "day.txt";
+    const fs::path script = folder.Path() / "day.txt";
     std::ofstream(script) << DayScript(0);
     const auto began = Clock::now();
     RunCommand(Game(data, "--script '" + script.string() + "' --seed 1"));

@@ -5,10 +5,10 @@
 #include "gameplay/BoardSave.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
-#include "gameplay/GameplayFixture.h"
 #include "persistence/BoardSanitizer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "support/GameWorld.h"
 
 namespace vyr::fuzz {
 
@@ -57,7 +57,7 @@ PlayerLevelDataSave Decode(std::string_view input) {
 // of a container, every fruit where the physics can hold it, never a crash or a hang.
 void BoardRestore(std::string_view input) {
     Log::SetEcho(false);
-    test::GameplayWorld world;
+    test::GameWorld world;
     world.player->playerLevelDataSave = Decode(input);
     auto* save =
         world.root->GetScene().CreateObject("BoardSave", world.root)->AddComponent<BoardSave>();
