@@ -17,6 +17,7 @@
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -83,6 +84,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     // Home and its bottom bar cover the game; the menus open above everything else.
     HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(), hud);
     BuildResultScreens(*canvas);
+    BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);
