@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "config/GameConfig.h"
 #include "config/VariousShapeConfig.h"
 #include "framework/Controllers.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
+#include "persistence/PlayerSecret.h"
 #include "platform/app/ScriptRunner.h"
 
 namespace vyr {
@@ -50,10 +54,30 @@ std::string ShapeCommand(const ScriptLine& line) {
     return {};
 }
 
+Json ChallengeState() {
+    const auto* challenge = Controllers::Get<DailyChallengeController>();
+    const GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? Pool::Get<GamePlayGroup>() : nullptr;
+    const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
+    const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
+    if (!challenge || !field || !config || !player) return nullptr;
+    const DailyChallengeConfig& rows = config->dailyChallengeConfig;
+    const int stage = field->CurrentDailyChallengeLevel();
+    return Json{{"offeredToday", challenge->IsOfferedToday()},
+                {"availableToday", player->IsDailyChallengeAvailable()},
+                {"running", field->IsDailyChallenge()},
+                {"stage", stage},
+                {"stages", rows.GetDailyChallengeLevelCount()},
+                {"target", field->CurrentDailyChallengeFruitTarget()},
+                {"merged", field->CurrentDailyChallengeFruitMerged()},
+                {"goal", rows.GetCurrentDailyChallengeTarget(stage)},
+                {"shapes", field->listDailyChallengeBottomShapes}};
+}
+
 }  // namespace
 
 void AddFeatureState(Json& state) {
     state["shape"] = ShapeState();
+    state["dailyChallenge"] = ChallengeState();
 }
 
 void RegisterFeatureCommands(ScriptRunner& runner) {

@@ -84,6 +84,11 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         if (front.empty() || field.IsScreenInGameFront() || answers.Covers(front)) return {};
         return "cannot drop while " + front + " is in front";
     };
+    // The container being exchanged takes no drop; the exchange ends on its own.
+    while (field.inChangeShape) {
+        if (std::string why = blocked(); !why.empty()) return why;
+        runner.RunFrames(1);
+    }
     const double until = Time::GameTime() + DROP_WAIT_SECONDS;
     while (!control->CanDropFruit()) {
         if (std::string why = blocked(); !why.empty()) return why;
@@ -91,16 +96,23 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         runner.RunFrames(1);
     }
     const Fruit* held = field.currentFruit.Get();
+    // The pool may hand the same fruit object out again at once (a dropped fruit that merged
+    // at its first touch): a new fruit in hand is told by the count of fruits handed out.
+    const int spawned = field.fruitSpawned;
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
     Input::FeedPointerDown(0, at, false);
     runner.RunFrames(1);
     Input::FeedPointerUp(0, at, false);
-    // The drop point glides to the finger and lets go on arrival.
-    while (field.currentFruit.Get() == held && held) {
+    // The drop point glides to the finger and lets go on arrival; an exchange of the container
+    // begun meanwhile holds the glide until it ends.
+    double deadline = until + DROP_WAIT_SECONDS;
+    while (field.currentFruit.Get() == held && held && field.fruitSpawned == spawned) {
         if (std::string why = blocked(); !why.empty()) return why;
-        if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
+        if (Time::GameTime() > deadline) return "the fruit was not dropped";
+        const double before = Time::GameTime();
         runner.RunFrames(1);
+        if (field.inChangeShape) deadline += Time::GameTime() - before;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
@@ -47,6 +48,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
+    AddController<DailyChallengeController>(*bus, "DailyChallengeController");
     AddController<UIController>(*bus, "UIController");
 }
 

@@ -175,7 +175,9 @@ bool PopupScreenHome::CanContinueGame() const {
 }
 
 bool PopupScreenHome::HasDailyChallenge() {
-    return Pool::Has<IDailyChallengeProgress>();
+    if (!Pool::Has<IDailyChallengeProgress>()) return false;
+    const IDailyChallengeProgress* challenge = Pool::Get<IDailyChallengeProgress>();
+    return challenge && challenge->IsOfferedToday();
 }
 
 void PopupScreenHome::SetAlbumDefaultPos() {
