@@ -12,6 +12,11 @@
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/PopupScreenHome.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -54,6 +59,16 @@ std::string ShapeCommand(const ScriptLine& line) {
     return {};
 }
 
+/// How the home page's challenge button looks: "available" (badge), "done" (clock badge: done
+/// today), "notOffered" (greyed), or null without a home page.
+Json ChallengeButtonLook() {
+    auto* home = UIGroup::GetScreen<PopupScreenHome>();
+    if (!home || !home->btnDailyChallenge) return nullptr;
+    if (!home->btnDailyChallenge->Interactable()) return "notOffered";
+    const Image* badge = home->dailyChallengeNoti;
+    return badge && badge->Owner().ActiveSelf() ? "available" : "done";
+}
+
 Json ChallengeState() {
     const auto* challenge = Controllers::Get<DailyChallengeController>();
     const GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? Pool::Get<GamePlayGroup>() : nullptr;
@@ -70,7 +85,8 @@ Json ChallengeState() {
                 {"target", field->CurrentDailyChallengeFruitTarget()},
                 {"merged", field->CurrentDailyChallengeFruitMerged()},
                 {"goal", rows.GetCurrentDailyChallengeTarget(stage)},
-                {"shapes", field->listDailyChallengeBottomShapes}};
+                {"shapes", field->listDailyChallengeBottomShapes},
+                {"homeButton", ChallengeButtonLook()}};
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ using Json = nlohmann::ordered_json;
 constexpr double DROP_WAIT_SECONDS = 5.0;
 // Where "drop" presses: well inside the container, below the drop point.
 constexpr float PRESS_BELOW_LINE = 3.0f;
+// How often "drop" taps when its release falls into an exchange of the container.
+constexpr int MAX_TAPS = 3;
 
 Json FruitJson(const Fruit& fruit) {
     const Vec3 p = fruit.Owner().transform.Position();
@@ -67,6 +69,20 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"iceBreak", player->numberFreeIceBreakHelper}}}};
 }
 
+/// Waits, frame by frame, while `busy` holds; the reason when a screen in front blocks, or
+/// `timeout` after `seconds` of game time (no limit when negative).
+template <class Busy, class Blocked>
+std::string WaitWhile(ScriptRunner& runner, Busy busy, Blocked blocked, double seconds,
+                      const char* timeout) {
+    const double until = Time::GameTime() + seconds;
+    while (busy()) {
+        if (std::string why = blocked(); !why.empty()) return why;
+        if (seconds >= 0.0 && Time::GameTime() > until) return timeout;
+        runner.RunFrames(1);
+    }
+    return {};
+}
+
 std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
                         const StandingAnswers& answers) {
     auto x = ScriptNumber(line, 0);
@@ -84,37 +100,45 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         if (front.empty() || field.IsScreenInGameFront() || answers.Covers(front)) return {};
         return "cannot drop while " + front + " is in front";
     };
-    // The container being exchanged takes no drop; the exchange ends on its own.
-    while (field.inChangeShape) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        runner.RunFrames(1);
-    }
-    const double until = Time::GameTime() + DROP_WAIT_SECONDS;
-    while (!control->CanDropFruit()) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
-        runner.RunFrames(1);
-    }
-    const Fruit* held = field.currentFruit.Get();
-    // The pool may hand the same fruit object out again at once (a dropped fruit that merged
-    // at its first touch): a new fruit in hand is told by the count of fruits handed out.
-    const int spawned = field.fruitSpawned;
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
-    Input::FeedPointerDown(0, at, false);
-    runner.RunFrames(1);
-    Input::FeedPointerUp(0, at, false);
-    // The drop point glides to the finger and lets go on arrival; an exchange of the container
-    // begun meanwhile holds the glide until it ends.
-    double deadline = until + DROP_WAIT_SECONDS;
-    while (field.currentFruit.Get() == held && held && field.fruitSpawned == spawned) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        if (Time::GameTime() > deadline) return "the fruit was not dropped";
-        const double before = Time::GameTime();
+    for (int tap = 1;; ++tap) {
+        // The container being exchanged takes no drop; the exchange ends on its own.
+        std::string why = WaitWhile(
+            runner, [&field] { return field.inChangeShape; }, blocked, -1.0, "");
+        if (why.empty()) {
+            why = WaitWhile(
+                runner, [control] { return !control->CanDropFruit(); }, blocked, DROP_WAIT_SECONDS,
+                "no fruit could be dropped within 5 seconds");
+        }
+        if (!why.empty()) return why;
+        const Fruit* held = field.currentFruit.Get();
+        // The pool may hand the same fruit object out again at once (a dropped fruit that
+        // merged at its first touch): a new fruit in hand is told by the count handed out.
+        const int spawned = field.fruitSpawned;
+        auto inHand = [&field, held, spawned] {
+            return held && field.currentFruit.Get() == held && field.fruitSpawned == spawned;
+        };
+        Input::FeedPointerDown(0, at, false);
         runner.RunFrames(1);
-        if (field.inChangeShape) deadline += Time::GameTime() - before;
+        Input::FeedPointerUp(0, at, false);
+        runner.RunFrames(1);
+        // Merges of earlier drops can start an exchange between the press and the release,
+        // and the touch control ignores a release during one: tap again once it is over, as
+        // a player would.
+        if (inHand() && !control->inChaseDrop && field.inChangeShape && tap < MAX_TAPS) continue;
+        // The drop point glides to the finger and lets go on arrival; an exchange of the
+        // container begun meanwhile holds the glide until it ends.
+        double deadline = Time::GameTime() + DROP_WAIT_SECONDS;
+        while (inHand()) {
+            if (std::string why = blocked(); !why.empty()) return why;
+            if (Time::GameTime() > deadline) return "the fruit was not dropped";
+            const double before = Time::GameTime();
+            runner.RunFrames(1);
+            if (field.inChangeShape) deadline += Time::GameTime() - before;
+        }
+        return {};
     }
-    return {};
 }
 
 }  // namespace

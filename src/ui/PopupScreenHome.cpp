@@ -11,6 +11,7 @@
 #include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
+#include "platform/core/DateTime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -134,7 +135,12 @@ void PopupScreenHome::HideHomeBarsUnlessAPageIsShown() {
     ui->UpdateHomeBarUI(false);
 }
 
+void PopupScreenHome::Update() {
+    if (IsShow() && DateTime::Now().Date().Ticks() != m_ShownDay) UpdateHomeButtonsState();
+}
+
 void PopupScreenHome::UpdateHomeButtonsState() {
+    m_ShownDay = DateTime::Now().Date().Ticks();
     const PlayerSecret* player = PlayerData();
     const bool dailyReward = player && player->IsDailyRewardAvailable();
     const bool hasCalendar = UIGroup::Find() && UIGroup::Find()->FindScreen("PopupDailyReward");
