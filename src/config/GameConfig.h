@@ -5,7 +5,9 @@
 #include "config/ComboConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
+#include "config/FreezeFruitConfig.h"
 #include "config/LevelConfig.h"
+#include "config/RapidBoostConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
@@ -26,6 +28,8 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    FreezeFruitConfig freezeFruitConfig;
+    RapidBoostConfig rapidBoostConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

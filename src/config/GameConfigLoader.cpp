@@ -3,9 +3,11 @@
 #include <map>
 #include <set>
 
+#include "config/BoosterConfigLoader.h"
 #include "config/ConfigReader.h"
 #include "config/ProgressionConfigReader.h"
 #include "config/ThemeConfigLoader.h"
+#include "platform/core/Log.h"
 
 namespace vyr {
 
@@ -215,6 +217,23 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    // The boosters only tune optional features: a file at fault switches its feature off.
+    auto optional = [&](std::string_view member, auto read, std::string_view off) {
+        try {
+            auto [name, json] = sub(member);
+            read(ConfigReader(name, json));
+        } catch (const ConfigError& error) {
+            Log::Warning(std::string(error.what()) + "; " + std::string(off));
+        }
+    };
+    optional(
+        "freezeFruitConfig",
+        [&](const ConfigReader& r) { config->freezeFruitConfig = ReadFreezeFruitConfig(r); },
+        "frozen fruits stay off");
+    optional(
+        "rapidBoostConfig",
+        [&](const ConfigReader& r) { config->rapidBoostConfig = ReadRapidBoostConfig(r); },
+        "the rapid boost is not offered");
     return config;
 }
 

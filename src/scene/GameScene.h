@@ -6,6 +6,7 @@ namespace vyr {
 
 class GameConfig;
 class Scene;
+struct FeatureSwitches;
 struct ServicesStartup;
 
 /// The game's scene, what an editor would author: the event bus with its controllers in their
@@ -15,8 +16,9 @@ struct ServicesStartup;
 class GameScene {
 public:
     static constexpr const char* ROOT_NAME = "Game";
+    /// `features`: options a developer switched on (none: the A/B outcome alone).
     static void Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services);
+                      const ServicesStartup& services, const FeatureSwitches& features);
 };
 
 }  // namespace vyr

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "scene/FeatureSwitches.h"
+
 namespace vyr {
 
 class GameConfig;
@@ -29,6 +31,9 @@ struct SessionOptions {
     /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
     /// balance simulator. The rules are the same either way.
     bool drawArt = true;
+    /// Game options and the survival level a developer set by hand (`--feature`,
+    /// `--survival-level`); empty in a player's game.
+    FeatureSwitches features;
 };
 
 /// One run of the game in a scene: opens the stored data, loads and checks the configuration,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/FeatureSwitches.h"
 #include "sim/GameResult.h"
 #include "sim/SimSummary.h"
 
@@ -30,6 +31,8 @@ struct SimOptions {
     int measuredGames = 2;
     /// A game stops (as capped) after this many drops.
     int maxDrops = 4000;
+    /// Game options switched on over the A/B outcome, and the players' survival level.
+    FeatureSwitches features;
 };
 
 /// What a run produced.
