@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "config/ConfigReader.h"
-#include "platform/core/Log.h"
+#include "config/ConfigWarnings.h"
 
 namespace vyr {
 
@@ -25,7 +25,7 @@ std::string Text(T value) {
 /// The member as a number of [min, max]: one outside is clamped, one missing or not a number
 /// takes `fallback`; every mend is logged after the reader's own message.
 float MendFloat(const ConfigReader& parent, std::string_view name, float min, float max,
-                float fallback) {
+                float fallback, ConfigWarnings& warnings) {
     try {
         return parent.Member(name).Float(min, max);
     } catch (const ConfigError& error) {
@@ -36,12 +36,13 @@ float MendFloat(const ConfigReader& parent, std::string_view name, float min, fl
             used = std::clamp(raw, min, max);
         } catch (const ConfigError&) {
         }
-        Log::Warning(std::string(error.what()) + "; using " + Text(used));
+        warnings.messages.push_back(std::string(error.what()) + "; using " + Text(used));
         return used;
     }
 }
 
-int MendInt(const ConfigReader& parent, std::string_view name, int min, int max, int fallback) {
+int MendInt(const ConfigReader& parent, std::string_view name, int min, int max, int fallback,
+            ConfigWarnings& warnings) {
     try {
         return parent.Member(name).Int(min, max);
     } catch (const ConfigError& error) {
@@ -52,59 +53,63 @@ int MendInt(const ConfigReader& parent, std::string_view name, int min, int max,
             used = std::clamp(raw, min, max);
         } catch (const ConfigError&) {
         }
-        Log::Warning(std::string(error.what()) + "; using " + Text(used));
+        warnings.messages.push_back(std::string(error.what()) + "; using " + Text(used));
         return used;
     }
 }
 
 /// A chain fruit (1 to 11), or nothing (logged) for any other value.
-std::optional<TypeFruit> ChainFruit(const ConfigReader& parent, std::string_view name) {
+std::optional<TypeFruit> ChainFruit(const ConfigReader& parent, std::string_view name,
+                                    ConfigWarnings& warnings) {
     try {
         ConfigReader member = parent.Member(name);
         auto type = TypeFruitFromInt(member.Int(0, 99));
         if (!type || !IsChainFruit(*type)) member.Fail("must be a chain fruit from 1 to 11");
         return type;
     } catch (const ConfigError& error) {
-        Log::Warning(std::string(error.what()) + "; the row is left out");
+        warnings.messages.push_back(std::string(error.what()) + "; the row is left out");
         return std::nullopt;
     }
 }
 
 }  // namespace
 
-FreezeFruitConfig ReadFreezeFruitConfig(const ConfigReader& root) {
+FreezeFruitConfig ReadFreezeFruitConfig(const ConfigReader& root, ConfigWarnings& warnings) {
     FreezeFruitConfig config;
     config.startRateFreezeFruit =
-        MendFloat(root, "startRateFreezeFruit", 0.0f, 1.0f, config.startRateFreezeFruit);
-    config.stepIncreaseRateFruit =
-        MendFloat(root, "stepIncreaseRateFruit", 0.0f, 1.0f, config.stepIncreaseRateFruit);
-    config.maxFruitFreeze = MendInt(root, "maxFruitFreeze", 0, 1000, config.maxFruitFreeze);
+        MendFloat(root, "startRateFreezeFruit", 0.0f, 1.0f, config.startRateFreezeFruit, warnings);
+    config.stepIncreaseRateFruit = MendFloat(root, "stepIncreaseRateFruit", 0.0f, 1.0f,
+                                             config.stepIncreaseRateFruit, warnings);
+    config.maxFruitFreeze =
+        MendInt(root, "maxFruitFreeze", 0, 1000, config.maxFruitFreeze, warnings);
     const int smallest = MendInt(root, "minimumTypeFruitCanFreeze", 1, 11,
-                                 static_cast<int>(config.minimumTypeFruitCanFreeze));
+                                 static_cast<int>(config.minimumTypeFruitCanFreeze), warnings);
     config.minimumTypeFruitCanFreeze = static_cast<TypeFruit>(smallest);
     config.available = true;
     return config;
 }
 
-RapidBoostConfig ReadRapidBoostConfig(const ConfigReader& root) {
+RapidBoostConfig ReadRapidBoostConfig(const ConfigReader& root, ConfigWarnings& warnings) {
     RapidBoostConfig config;
     try {
         for (const ConfigReader& row : root.Member("tutorialFruitStart").Array()) {
-            std::optional<TypeFruit> type = ChainFruit(row, "TypeFruit");
-            const int count = MendInt(row, "numberSpawn", 0, MAX_RAIN_PER_ROW, 0);
+            std::optional<TypeFruit> type = ChainFruit(row, "TypeFruit", warnings);
+            const int count = MendInt(row, "numberSpawn", 0, MAX_RAIN_PER_ROW, 0, warnings);
             if (type && count > 0) config.tutorialFruitStart.push_back({*type, count});
         }
     } catch (const ConfigError& error) {
-        Log::Warning(std::string(error.what()) + "; nothing rains");
+        warnings.messages.push_back(std::string(error.what()) + "; nothing rains");
     }
     if (!config.IsAvailable()) {
-        Log::Warning(root.Label() + ": no row rains a fruit; the rapid boost is not offered");
+        warnings.messages.push_back(root.Label() +
+                                    ": no row rains a fruit; the rapid boost is not offered");
     }
-    config.timeEffect = MendFloat(root, "timeEffect", 0.0f, MAX_SECONDS, config.timeEffect);
+    config.timeEffect =
+        MendFloat(root, "timeEffect", 0.0f, MAX_SECONDS, config.timeEffect, warnings);
     config.timeExtendBlockShowPopup = MendFloat(root, "timeExtendBlockShowPopup", 0.0f, MAX_SECONDS,
-                                                config.timeExtendBlockShowPopup);
+                                                config.timeExtendBlockShowPopup, warnings);
     if (root.HasMember("sizeSpawn")) {
-        config.sizeSpawn = MendFloat(root, "sizeSpawn", 0.0f, 100.0f, config.sizeSpawn);
+        config.sizeSpawn = MendFloat(root, "sizeSpawn", 0.0f, 100.0f, config.sizeSpawn, warnings);
     }
     return config;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config/ComboConfig.h"
+#include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
 #include "config/FreezeFruitConfig.h"
@@ -11,6 +12,7 @@
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
+#include "config/VariousShapeConfig.h"
 #include "framework/BaseConfig.h"
 
 namespace vyr {
@@ -28,6 +30,8 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    VariousShapeConfig variousShapeConfig;
+    DailyChallengeConfig dailyChallengeConfig;
     FreezeFruitConfig freezeFruitConfig;
     RapidBoostConfig rapidBoostConfig;
 
