@@ -1,9 +1,9 @@
 #include "progression/EffectCurrencyClaim.h"
+#include "ui/NumberFormatter.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "framework/StringHelper.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -41,7 +41,7 @@ Vec2 EffectCurrencyClaim::PosRandomSpawnRuby(Vec2 posSpawn) const {
 }
 
 void EffectCurrencyClaim::ShowCount(Label* label, int value) const {
-    if (label) label->SetText(StringHelper::GetNumber(value));
+    if (label) label->SetText(NumberFormatter::FormatMoney(value, false));
 }
 
 void EffectCurrencyClaim::Settle(Label* label, int shown) {
@@ -115,7 +115,7 @@ void EffectCurrencyClaim::SpawnEffect(Vec2 posSpawn, Label* txtMainCurrency, Vec
         WeakRef<RectTransform> arrived(icon);
         m_Sequence.InsertCallback(leave + land, [shown, step, label, arrived] {
             *shown += step;
-            if (Label* l = label.Get()) l->SetText(StringHelper::GetNumber(*shown));
+            if (Label* l = label.Get()) l->SetText(NumberFormatter::FormatMoney(*shown, false));
             Hide(arrived.Get());
         });
     }

@@ -17,6 +17,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/LocalizationWrapper.h"
 #include "ui/NavigateButton.h"
 
 namespace vyr {
@@ -37,6 +38,7 @@ void ResetEngine() {
     CairoCanvas::SetDrawingEnabled(true);
     Camera::SetMain(nullptr);
     NavigateButton::ResetShared();
+    LocalizationWrapper::Reset();
     Application::Reset();
     DateTime::SetNowSource({});
     if (PlayerPrefs::IsBound()) PlayerPrefs::Unbind();

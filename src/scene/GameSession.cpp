@@ -10,6 +10,7 @@
 #include "scene/GameScene.h"
 #include "scene/art/ThemeArtLibrary.h"
 #include "services/ServicesConfigLoader.h"
+#include "ui/LocalizationWrapper.h"
 
 #ifndef VYR_ASSETS_DIR
 #define VYR_ASSETS_DIR "assets"
@@ -17,18 +18,32 @@
 
 namespace vyr {
 
+std::filesystem::path GamePaths::AssetsDir() {
+    // An installed program never reads the tree it was built from, even when that still exists.
+    const std::filesystem::path program = Application::ExecutableDir();
+    if (!program.empty()) {
+        const std::filesystem::path installed = program.parent_path() / "share" / "vyr";
+        std::error_code error;
+        if (std::filesystem::is_directory(installed / "config", error)) return installed;
+    }
+    return VYR_ASSETS_DIR;
+}
+
 GamePaths GamePaths::Resolve(const GamePaths& overrides) {
+    const std::filesystem::path assets = AssetsDir();
     GamePaths paths;
-    paths.configDir = std::filesystem::path(VYR_ASSETS_DIR) / "config";
+    paths.configDir = assets / "config";
     if (const char* settings = std::getenv("VYR_SETTINGS"); settings && *settings) {
         paths.settingsFile = settings;
     } else {
-        paths.settingsFile = std::filesystem::path(VYR_ASSETS_DIR) / "settings.dev.json";
+        paths.settingsFile = assets / "settings.dev.json";
     }
     paths.dataDir = Application::PersistentDataPath();
+    paths.textsDir = assets / "texts";
     if (!overrides.configDir.empty()) paths.configDir = overrides.configDir;
     if (!overrides.settingsFile.empty()) paths.settingsFile = overrides.settingsFile;
     if (!overrides.dataDir.empty()) paths.dataDir = overrides.dataDir;
+    if (!overrides.textsDir.empty()) paths.textsDir = overrides.textsDir;
     return paths;
 }
 
@@ -39,6 +54,9 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
     GameConfigLoadResult loaded = LoadGameConfig(paths.configDir);
     if (!loaded) {
         error = loaded.error;
+        return nullptr;
+    }
+    if (!LocalizationWrapper::Load(paths.textsDir, Application::SystemLanguage(), error)) {
         return nullptr;
     }
     ServicesStartup services = ServicesStartup::Load(paths.configDir, paths.settingsFile);

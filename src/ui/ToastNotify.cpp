@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
+#include "ui/LocalizationWrapper.h"
 
 namespace vyr {
 
@@ -27,7 +28,7 @@ std::string ToastNotify::Content() const {
 }
 
 void ToastNotify::ShowAdsNotReady() {
-    SetContent(ADS_NOT_READY).Show();
+    SetContent(LocalizationWrapper::Get(ADS_NOT_READY)).Show();
 }
 
 void ToastNotify::Show() {

@@ -79,6 +79,12 @@ std::string Application::SystemLanguage() {
     return "en";
 }
 
+std::filesystem::path Application::ExecutableDir() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
 std::filesystem::path Application::PersistentDataPath() {
     if (!S().dataPath.empty()) return S().dataPath;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

@@ -17,6 +17,9 @@ public:
     /// Two-letter language of the device from the locale environment ("en" when unknown).
     static std::string SystemLanguage();
 
+    /// The folder holding the running program (empty when the system cannot tell).
+    static std::filesystem::path ExecutableDir();
+
     /// The folder for saves and logs: set at start (the --data-dir flag), else
     /// $XDG_DATA_HOME/vyr, else ~/.local/share/vyr. Not created here.
     static std::filesystem::path PersistentDataPath();

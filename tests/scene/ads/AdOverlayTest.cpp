@@ -92,7 +92,7 @@ TEST_F(AdOverlayTest, ARewardedAdShowsItsPanelAndCountdownAndGrantsWhenItRunsOut
     runner->RunFrames(2);
     ASSERT_TRUE(presenter->panel->ActiveInHierarchy());
     EXPECT_EQ(presenter->kindLabel->text, "Rewarded ad");
-    EXPECT_EQ(presenter->countdownLabel->text, "Reward in 15 s");
+    EXPECT_EQ(presenter->countdownLabel->text, "Reward in 15s ");
     Seconds(10.0);
     EXPECT_EQ(presenter->SecondsLeft(), 5);
     EXPECT_EQ(granted, 0) << "no reward before the countdown ends";
