@@ -81,6 +81,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.Instantiate(AdOverlayTemplate(), root);
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas);
+    HomeScreensLayout::BuildSettings(*canvas);
 
     root->SetActive(true);
 }

@@ -131,7 +131,7 @@ TEST_F(SupportTest, TheTrackingReportIsSkippedWithoutAHostAndPostedWithOne) {
     EXPECT_EQ(byName["data[appVersion]"], Application::Version());
 }
 
-TEST_F(SupportTest, OnlyWebAddressesOfThePrivacyPolicyReachTheBrowser) {
+TEST_F(SupportTest, OnlySecureWebAddressesOfThePrivacyPolicyReachTheBrowser) {
     std::vector<std::vector<std::string>> opened;
     auto withPolicy = [&](std::string address) {
         return [&, address](ServicesController& hub) {
@@ -145,15 +145,16 @@ TEST_F(SupportTest, OnlyWebAddressesOfThePrivacyPolicyReachTheBrowser) {
             hub.Setup(startup.config, startup.settings, std::move(clients));
         };
     };
-    for (const std::string address :
-         {"https://vyr.invalid/privacy", "file:///etc/passwd", "https://x.invalid/\nrm", "  "}) {
+    for (const std::string address : {"https://vyr.invalid/privacy", "file:///etc/passwd",
+                                      "https://x.invalid/\nrm", "  ", "http://vyr.invalid/privacy",
+                                      "https://", "https:///etc/passwd", "https://x.invalid/a b"}) {
         HubScene game(withPolicy(address));
         game.hub->OpenPrivacyPolicyURL();
         Restart();
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (std::vector<std::string>{"xdg-open", "https://vyr.invalid/privacy"}));
-    EXPECT_EQ(Logged(LogLevel::Warning, "not a web address").size(), 2u);
+    EXPECT_EQ(Logged(LogLevel::Warning, "not a secure web address").size(), 6u);
 }
 
 TEST_F(SupportTest, EveryLogMessageJoinsTheSupportListOtherThreadsIncluded) {
