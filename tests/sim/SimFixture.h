@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,8 +19,10 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps apart the runs of several checkouts on one machine.
         folder = std::filesystem::temp_directory_path() /
-                 (std::string("vyr-simtest-") + info->test_suite_name() + "-" + info->name());
+                 (std::string("vyr-simtest-") + info->test_suite_name() + "-" + info->name() + "-" +
+                  std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

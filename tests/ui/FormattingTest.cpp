@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -160,7 +161,8 @@ TEST(RichTextExtensionsTest, TagsNestAndTheLabelReadsThem) {
 
 TEST(LocalizationWrapperTest, TranslatesKnownTextsAndKeepsTheRestInEnglish) {
     LocalizationWrapper::Reset();
-    const auto folder = std::filesystem::temp_directory_path() / "vyr-texts-test";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vyr-texts-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "fr.json")
         << R"({"Music": "Musique", "Hello {0}, {1}!": "Salut {1}, {0} !"})";
