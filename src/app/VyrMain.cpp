@@ -12,6 +12,7 @@
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/WindowRunner.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -139,8 +140,14 @@ int main(int argc, char** argv) {
         if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";
     }
 
+    // Headless runs mix their sound for a device that plays nothing, unless asked otherwise.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Declared before the scene: the game's sound plays through it until the scene is gone.
+    const std::unique_ptr<vyr::AudioOutput> audio = vyr::AudioOutput::Open();
+    vyr::SessionOptions sessionOptions;
+    sessionOptions.audio.output = audio.get();
     vyr::Scene scene;
-    auto session = vyr::GameSession::Start(scene, paths, error);
+    auto session = vyr::GameSession::Start(scene, paths, error, sessionOptions);
     if (!session) {
         std::cerr << "vyr: cannot start: " << error << "\n";
         return 1;

@@ -1,4 +1,5 @@
 #include "progression/EffectCurrencyClaim.h"
+#include "framework/GameSound.h"
 #include "ui/NumberFormatter.h"
 
 #include <algorithm>
@@ -113,8 +114,9 @@ void EffectCurrencyClaim::SpawnEffect(Vec2 posSpawn, Label* txtMainCurrency, Vec
         m_Sequence.Insert(0.0f, MoveAnchored(*icon, PosRandomSpawnRuby(posSpawn), leave));
         m_Sequence.Insert(leave, MoveAnchored(*icon, posEnd, land));
         WeakRef<RectTransform> arrived(icon);
-        m_Sequence.InsertCallback(leave + land, [shown, step, label, arrived] {
+        m_Sequence.InsertCallback(leave + land, [shown, step, label, arrived, i] {
             *shown += step;
+            PlaySound(SoundCue::Reward, i);
             if (Label* l = label.Get()) l->SetText(NumberFormatter::FormatMoney(*shown, false));
             Hide(arrived.Get());
         });

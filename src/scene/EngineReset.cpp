@@ -16,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/LocalizationWrapper.h"
 #include "ui/NavigateButton.h"
@@ -32,6 +33,7 @@ void ResetEngine() {
     Time::Reset();
     Input::Reset();
     EventSystem::Reset();
+    Button::SetClickObserver({});
     PhysicsLayers::Reset();
     Physics::SetGravity({0.0f, -9.81f});
     Screen::Reset();

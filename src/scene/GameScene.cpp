@@ -14,6 +14,7 @@
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -56,12 +57,15 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services) {
+                      const ServicesStartup& services, const SceneAudio& audio) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
     scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    scene.CreateObject("GameSound", root)
+        ->AddComponent<GameSoundPlayer>()
+        ->Setup(audio.output, audio.bank);
     BuildBus(*root, std::move(config), services);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "scene/GameScene.h"
+
 namespace vyr {
 
 class GameConfig;
@@ -35,6 +37,8 @@ struct SessionOptions {
     /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
     /// balance simulator. The rules are the same either way.
     bool drawArt = true;
+    /// The sound's output and bank (none: the game is silent).
+    SceneAudio audio;
 };
 
 /// One run of the game in a scene: opens the stored data, loads and checks the configuration,

@@ -1,4 +1,5 @@
 #include "ui/PopupLevelLose.h"
+#include "framework/GameSound.h"
 #include "ui/NumberFormatter.h"
 
 #include <string>
@@ -53,6 +54,7 @@ void PopupLevelLose::OnDestroy() {
 
 void PopupLevelLose::Show() {
     BasePopup::Show();
+    PlaySound(SoundCue::GameOver);
     GamePlayGroup* field = Field();
     ShowScores();
     SetCameraOn(field, true);

@@ -6,6 +6,19 @@
 
 namespace vyr {
 
+namespace {
+
+std::function<void(Button&)>& ClickObserver() {
+    static std::function<void(Button&)> observer;
+    return observer;
+}
+
+}  // namespace
+
+void Button::SetClickObserver(std::function<void(Button&)> observer) {
+    ClickObserver() = std::move(observer);
+}
+
 void Button::SetInteractable(bool interactable) {
     m_Interactable = interactable;
     if (!interactable) m_Pressed = false;
@@ -29,6 +42,7 @@ Graphic* Button::TargetGraphic() const {
 bool Button::Click() {
     if (!IsInteractable()) return false;
     onClick.Invoke();
+    if (ClickObserver()) ClickObserver()(*this);
     return true;
 }
 

@@ -1,0 +1,50 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace vyr {
+
+namespace {
+
+// About 23 ms a block: short enough that a merge is heard with its picture.
+constexpr int BLOCK_FRAMES = 1024;
+
+void Pull(void* mixer, Uint8* stream, int bytes) {
+    static_cast<AudioMixer*>(mixer)->Render(reinterpret_cast<float*>(stream),
+                                            bytes / int(sizeof(float) * 2));
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("no audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    // No changes allowed: SDL converts to whatever the card wants, so the hook always sees
+    // float stereo at the clips' rate.
+    if (Mix_OpenAudioDevice(AUDIO_SAMPLE_RATE, AUDIO_F32SYS, 2, BLOCK_FRAMES, nullptr, 0) != 0) {
+        error = std::string("no audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_HookMusic(Pull, &mixer);
+    return std::unique_ptr<AudioDevice>(new AudioDevice());
+}
+
+AudioDevice::~AudioDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string AudioDevice::DriverName() const {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name ? name : "";
+}
+
+}  // namespace vyr
