@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  appstream desktop-file-utils
 )
 
 missing=()

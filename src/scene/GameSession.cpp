@@ -20,13 +20,8 @@ namespace vyr {
 
 std::filesystem::path GamePaths::AssetsDir() {
     // An installed program never reads the tree it was built from, even when that still exists.
-    const std::filesystem::path program = Application::ExecutableDir();
-    if (!program.empty()) {
-        const std::filesystem::path installed = program.parent_path() / "share" / "vyr";
-        std::error_code error;
-        if (std::filesystem::is_directory(installed / "config", error)) return installed;
-    }
-    return VYR_ASSETS_DIR;
+    std::filesystem::path installed = Application::InstalledContentDir();
+    return installed.empty() ? std::filesystem::path(VYR_ASSETS_DIR) : installed;
 }
 
 GamePaths GamePaths::Resolve(const GamePaths& overrides) {

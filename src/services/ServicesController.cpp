@@ -123,7 +123,7 @@ void ServicesController::ReadMilestoneLists() {
         std::string line = std::string(RevAdTypeName(type)) + ":";
         for (int value : list) line += std::to_string(value) + ",";
         if (!list.empty()) line.pop_back();
-        Log::Warning(line);
+        Log::Info(line);
     }
 }
 
@@ -194,12 +194,12 @@ void ServicesController::BuildAnalyticSinks() {
         events ? events->GetIgnoredFirebaseEvents() : std::vector<std::string>{});
     m_FirebaseAnalytic = firebase.get();
     m_ListAnalytics.push_back(std::move(firebase));
-    Log::Warning("Firebase Analytic SDK Version: " + config->firebaseSDKVersion);
+    Log::Info("Firebase Analytic SDK Version: " + config->firebaseSDKVersion);
 
     // The remote-configuration store joins here (its own issue); until then the switch reads
     // its default.
     SetPushCustomEventFirebase();
-    Log::Warning("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
+    Log::Info("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
 
     auto adjust = std::make_unique<AdjustAnalyticModule>(*m_Clients.attribution);
     if (events) {

@@ -27,7 +27,7 @@ void ServicesController::StartReviewInfo() {
 }
 
 void ServicesController::RateUs() {
-    Log::Warning("rate us");
+    Log::Info("rate us");
     if (!m_PlayReviewInfo || !m_Clients.review) return;
     m_Clients.review->LaunchReviewFlow(*m_PlayReviewInfo, [](const ReviewLaunchResult& result) {
         if (!result.success) {

@@ -291,7 +291,7 @@ TEST_F(AdsFlowTest, TheAdClientGetsTheStoredConsentAndTheIdsStayOutOfTheLog) {
         EXPECT_TRUE(Logged(LogLevel::Warning, id).empty()) << id;
         EXPECT_TRUE(Logged(LogLevel::Error, id).empty()) << id;
     }
-    EXPECT_FALSE(Logged(LogLevel::Warning, "Applovin App ID:(set)").empty());
+    EXPECT_FALSE(Logged(LogLevel::Info, "Applovin App ID:(set)").empty());
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(SupportTest, TheReviewFlowIsLaunchedWithTheTicketOfTheStartUp) {
     ASSERT_TRUE(game.hub->HasReviewTicket());
     game.hub->RateUs();
     MainThreadDispatcher::Drain();
-    EXPECT_EQ(Logged(LogLevel::Warning, "rate us").size(), 1u);
+    EXPECT_EQ(Logged(LogLevel::Info, "rate us").size(), 1u);
     EXPECT_TRUE(LogMentions(DesktopInAppReview::NOTHING_OPENED_LOG));
     EXPECT_TRUE(Logged(LogLevel::Error, "launch review error:").empty());
 }

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("vyr-results-") + info->test_suite_name() + "-" + info->name();
+    std::string name = std::string("vyr-results-") + info->test_suite_name() + "-" + info->name() +
+                       "-" + std::to_string(::getpid());
     for (char& c : name) {
         if (c == '/') c = '_';
     }

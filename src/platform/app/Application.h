@@ -19,6 +19,9 @@ public:
 
     /// The folder holding the running program (empty when the system cannot tell).
     static std::filesystem::path ExecutableDir();
+    /// The read-only content of an installed program, `<prefix>/share/vyr` beside its
+    /// `<prefix>/bin`; empty when the program does not run from an installed tree.
+    static std::filesystem::path InstalledContentDir();
 
     /// The folder for saves and logs: set at start (the --data-dir flag), else
     /// $XDG_DATA_HOME/vyr, else ~/.local/share/vyr. Not created here.

@@ -20,7 +20,9 @@ void Pull(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer, std::string& error) {
+std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer, const std::string& appName,
+                                               std::string& error) {
+    if (!appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, appName.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return nullptr;

@@ -13,9 +13,11 @@ class AudioMixer;
 /// SDL_AUDIODRIVER ("dummy" and "disk" for headless runs). One device per process.
 class AudioDevice {
 public:
-    /// Opens the device and starts pulling from `mixer`, which must outlive the device. Null
-    /// with `error` when there is no usable audio output.
-    static std::unique_ptr<AudioDevice> Open(AudioMixer& mixer, std::string& error);
+    /// Opens the device and starts pulling from `mixer`, which must outlive the device; the
+    /// system's mixer lists it as `appName` (when given). Null with `error` when there is no
+    /// usable audio output.
+    static std::unique_ptr<AudioDevice> Open(AudioMixer& mixer, const std::string& appName,
+                                             std::string& error);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

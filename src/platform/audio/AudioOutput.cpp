@@ -15,10 +15,10 @@ AudioOutput::~AudioOutput() {
     m_Haptics.reset();
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::Open() {
+std::unique_ptr<AudioOutput> AudioOutput::Open(const std::string& appName) {
     std::unique_ptr<AudioOutput> output(new AudioOutput());
     std::string error;
-    output->m_Device = AudioDevice::Open(*output->m_Mixer, error);
+    output->m_Device = AudioDevice::Open(*output->m_Mixer, appName, error);
     if (output->m_Device) {
         Log::Info("Audio: playing through '" + output->m_Device->DriverName() + "'");
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioMixer.h"
 
@@ -15,7 +16,8 @@ class Haptics;
 class AudioOutput {
 public:
     /// Opens the card and looks for a rumble device; logs (as information) what is missing.
-    static std::unique_ptr<AudioOutput> Open();
+    /// `appName` is what the system's mixer lists the game as.
+    static std::unique_ptr<AudioOutput> Open(const std::string& appName = {});
     /// A mixer only, for tests and tools that render the sound themselves.
     static std::unique_ptr<AudioOutput> Offline();
     ~AudioOutput();

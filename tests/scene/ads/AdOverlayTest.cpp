@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -37,7 +38,8 @@ protected:
         Application::SetHeadless(true);
         dataDir = fs::temp_directory_path() /
                   ("vyr-ads-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
         GamePaths paths;
         paths.dataDir = dataDir;
