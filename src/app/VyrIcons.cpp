@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "scene/ui/AppIconArt.h"
+#include "art/AppIconArt.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

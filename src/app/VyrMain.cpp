@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "art/AppIconArt.h"
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/HeadlessRunner.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
-#include "scene/ui/AppIconArt.h"
 #include "sim/ReplayCommand.h"
 #include "sim/ReplayRecorder.h"
 
@@ -70,6 +70,12 @@ int Finish(vyr::Scene& scene, const vyr::HeadlessRunner& runner, const Options& 
         return 1;
     }
     std::cout << "headless: ran " << runner.FramesRun() << " frames\n";
+    // Last, so automation that reads the end of the output sees it.
+    if (std::string failed = vyr::GameSession::SaveFailures(); !failed.empty()) {
+        std::cout.flush();
+        std::cerr << "vyr: " << failed << "\n";
+        return 3;
+    }
     return 0;
 }
 

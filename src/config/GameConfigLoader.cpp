@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/ConfigReader.h"
+#include "config/ProgressionConfigReader.h"
 #include "config/ThemeConfigLoader.h"
 
 namespace vyr {
@@ -212,6 +213,8 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->comboConfig = ReadComboConfig(ConfigReader(comboName, combo));
     auto [effectName, effect] = sub("effectMergeConfig");
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
+    auto [dailyName, daily] = sub("dailyRewardConfig");
+    config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
     return config;
 }
 

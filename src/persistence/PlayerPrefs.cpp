@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -17,9 +18,16 @@ std::unique_ptr<PreferenceStore>& Bound() {
 
 PreferenceStore& PlayerPrefs::OpenFolder(const std::filesystem::path& dataFolder) {
     std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    PrivateFiles::CreateFolders(dataFolder, error);
     // An unusable folder is reported by the store itself, which then stays in memory.
     return Bind(PreferenceStore::Open(dataFolder / FILE_NAME));
+}
+
+std::string PlayerPrefs::OpenFolderReadOnly(const std::filesystem::path& dataFolder) {
+    std::string error;
+    auto store = PreferenceStore::OpenReadOnly(dataFolder / FILE_NAME, error);
+    if (store) Bind(std::move(store));
+    return error;
 }
 
 PreferenceStore& PlayerPrefs::Bind(std::unique_ptr<PreferenceStore> store) {

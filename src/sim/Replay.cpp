@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "persistence/Crypto.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/render/Screen.h"
 #include "sim/AtomicFile.h"
-#include "sim/ConfigHash.h"
 
 namespace vyr {
 
@@ -194,8 +196,9 @@ Json Replay::ToJson() const {
 
 bool Replay::Save(const std::filesystem::path& file, std::string& error) const {
     Json document = ToJson();
-    document["sha256"] = Sha256Hex(document.dump());
-    return AtomicFile::Write(file, document.dump() + "\n", error);
+    document["sha256"] = Crypto::Sha256Hex(document.dump());
+    // A replay holds the player's stored data: kept as privately as the store.
+    return AtomicFile::Write(file, document.dump() + "\n", error, AtomicFile::Access::Owner);
 }
 
 bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string& error) {
@@ -206,8 +209,8 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
         return false;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document = JsonText::ParseOrdered(text).value_or(Json());
+    if (!document.is_object()) {
         error = name + " is truncated or not a replay (it is not a whole JSON document)";
         return false;
     }
@@ -226,7 +229,7 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
     }
     const std::string checksum = document["sha256"].get<std::string>();
     document.erase("sha256");
-    if (Sha256Hex(document.dump()) != checksum) {
+    if (Crypto::Sha256Hex(document.dump()) != checksum) {
         error = name + " is damaged (its checksum does not match its content)";
         return false;
     }

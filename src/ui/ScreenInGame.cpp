@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "art/ComboBannerArt.h"
+#include "art/LightBurstArt.h"
 #include "config/GameConfig.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
@@ -23,8 +25,6 @@
 #include "ui/BaseHelper.h"
 #include "ui/ICurrencyGroup.h"
 #include "ui/UIGroup.h"
-#include "ui/art/ComboBannerArt.h"
-#include "ui/art/LightBurstArt.h"
 
 namespace vyr {
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/wait.h>
+
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,27 +13,50 @@
 
 namespace vyr::test {
 
-/// What a program printed and how it ended.
+/// What a program run printed (stdout and stderr together) and how it ended.
 struct ProgramRun {
     int exitCode = -1;
-    std::string out;
-    std::string err;
+    std::string output;
+
+    /// The last line printed, without its newline.
+    std::string LastLine() const {
+        std::string text = output;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        const std::size_t start = text.rfind('\n');
+        return start == std::string::npos ? text : text.substr(start + 1);
+    }
 };
 
-/// A scratch folder of the test's own, removed with it.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : m_Path(std::filesystem::temp_directory_path() /
-                 ("vyr-app-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(m_Path); }
-    const std::filesystem::path& Path() const { return m_Path; }
+/// Runs a command line through the shell and waits for it.
+inline ProgramRun RunCommand(const std::string& command) {
+    ProgramRun ran;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return ran;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) ran.output += buffer;
+    const int status = ::pclose(pipe);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
 
-private:
-    std::filesystem::path m_Path;
+/// The game's command with a data folder; the settings are the repository's development ones.
+inline std::string Game(const std::filesystem::path& dataDir, const std::string& arguments) {
+    return std::string(VYR_GAME_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
+}
+
+inline std::string SaveTool(const std::filesystem::path& dataDir, const std::string& arguments) {
+    return std::string(VYR_SAVE_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
+}
+
+/// A fresh temporary folder, removed with the object.
+struct TempFolder {
+    std::filesystem::path path;
+    explicit TempFolder(const std::string& name) {
+        path = std::filesystem::temp_directory_path() /
+               (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(rand()));
+        std::filesystem::remove_all(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
 inline std::string ReadText(const std::filesystem::path& file) {
@@ -40,15 +66,24 @@ inline std::string ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-/// Runs `command` (a shell line of fixed test paths) from `workingDir`, its output captured.
-inline ProgramRun RunProgram(const std::string& command, const std::filesystem::path& scratch,
-                             const std::filesystem::path& workingDir = "/") {
+/// What a program printed on each stream and how it ended.
+struct SeparateRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs `command` (a shell line of fixed test paths) from `workingDir`, each stream captured
+/// through a file in `scratch` (made when missing).
+inline SeparateRun RunProgram(const std::string& command, const std::filesystem::path& scratch,
+                              const std::filesystem::path& workingDir = "/") {
+    std::filesystem::create_directories(scratch);
     const auto out = scratch / "stdout.txt";
     const auto err = scratch / "stderr.txt";
     const std::string line = "cd '" + workingDir.string() + "' && " + command + " > '" +
                              out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(line.c_str());
-    ProgramRun run;
+    SeparateRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadText(out);
     run.err = ReadText(err);

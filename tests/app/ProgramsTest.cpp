@@ -13,10 +13,10 @@ const std::string SIM = VYR_SIM_PROGRAM;
 }  // namespace
 
 TEST(ProgramsTest, AHealthyStartPrintsNoWarningAndLogsTheServiceInformationToItsFile) {
-    ScratchFolder scratch("quiet");
-    const auto data = scratch.Path() / "data";
-    const ProgramRun run = RunProgram(
-        GAME + " --headless --frames 30 --data-dir '" + data.string() + "'", scratch.Path());
+    TempFolder scratch("vyr-app-quiet");
+    const auto data = scratch.path / "data";
+    const SeparateRun run = RunProgram(
+        GAME + " --headless --frames 30 --data-dir '" + data.string() + "'", scratch.path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "headless: ran 30 frames\n");
@@ -28,40 +28,39 @@ TEST(ProgramsTest, AHealthyStartPrintsNoWarningAndLogsTheServiceInformationToIts
               std::filesystem::perms::none);
 
     // Asked for it, the terminal shows the information too; the last run's log is kept.
-    const ProgramRun verbose =
-        RunProgram(GAME + " --headless --frames 1 --verbose --data-dir '" + data.string() + "'",
-                   scratch.Path());
+    const SeparateRun verbose = RunProgram(
+        GAME + " --headless --frames 1 --verbose --data-dir '" + data.string() + "'", scratch.path);
     ASSERT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.err.find("[info] Applovin App ID:(set)"), std::string::npos);
     EXPECT_NE(ReadText(data / "vyr.previous.log").find("Applovin App ID"), std::string::npos);
 }
 
 TEST(ProgramsTest, EveryProgramTellsItsVersion) {
-    ScratchFolder scratch("version");
+    TempFolder scratch("vyr-app-version");
     for (const auto& [program, name] :
          {std::pair{GAME, "vyr"}, std::pair{SAVE, "vyr-save"}, std::pair{SIM, "vyr-sim"}}) {
-        const ProgramRun run = RunProgram(program + " --version", scratch.Path());
+        const SeparateRun run = RunProgram(program + " --version", scratch.path);
         EXPECT_EQ(run.exitCode, 0) << name;
         EXPECT_EQ(run.out, std::string(name) + " " + VYR_VERSION + "\n");
     }
 }
 
 TEST(ProgramsTest, OptionsWorkBeforeAndAfterASubcommand) {
-    ScratchFolder scratch("options");
-    const std::string data = (scratch.Path() / "data").string();
-    ASSERT_EQ(RunProgram(GAME + " --headless --frames 5 --data-dir '" + data + "'", scratch.Path())
+    TempFolder scratch("vyr-app-options");
+    const std::string data = (scratch.path / "data").string();
+    ASSERT_EQ(RunProgram(GAME + " --headless --frames 5 --data-dir '" + data + "'", scratch.path)
                   .exitCode,
               0);
-    const ProgramRun before =
-        RunProgram(SAVE + " --data-dir '" + data + "' validate", scratch.Path());
-    const ProgramRun after =
-        RunProgram(SAVE + " validate --data-dir '" + data + "'", scratch.Path());
+    const SeparateRun before =
+        RunProgram(SAVE + " --data-dir '" + data + "' validate", scratch.path);
+    const SeparateRun after =
+        RunProgram(SAVE + " validate --data-dir '" + data + "'", scratch.path);
     EXPECT_EQ(before.exitCode, 0) << before.err;
     EXPECT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(before.out, after.out);
     EXPECT_FALSE(after.out.empty());
     // A flag that belongs to no level is still refused.
-    EXPECT_NE(RunProgram(SAVE + " validate --no-such-flag", scratch.Path()).exitCode, 0);
+    EXPECT_NE(RunProgram(SAVE + " validate --no-such-flag", scratch.path).exitCode, 0);
 }
 
 }  // namespace vyr::test

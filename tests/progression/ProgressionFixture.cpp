@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "art/ArtTestSupport.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -15,12 +16,12 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
+#include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/art/ThemeArt.h"
+#include "scene/EngineReset.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -51,7 +52,7 @@ void ProgressionTest::SetUp() {
     config = std::shared_ptr<GameConfig>(std::move(loaded.config));
     Pool::Set(config);
     player = Pool::Get<PlayerSecret>();
-    auto art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+    auto art = PaintedTheme(*config->GetCurrentThemeConfig(player->themeSelected));
     auto templates = std::make_shared<GameplayTemplates>();
     templates->pictureSprite = [art](const Picture& p) {
         const Sprite* s = art->Find(p);
@@ -83,7 +84,8 @@ void ProgressionTest::SetUp() {
     collection->mainPanel = scene->CreateObject("MainPanel", page);
     collection->mainPanel->AddComponent<RectTransform>()->StretchToParent();
     page->SetActive(false);
-    InstallProgressionUi(*canvas);
+    InstallProgressionUi(*canvas, config.get());
+    calendar = canvas->GetComponentInChildren<PopupDailyReward>(true);
     bar = canvas->GetComponentInChildren<TopCurrencyBar>(true);
     popup = canvas->GetComponentInChildren<PopupClaimReward>(true);
     inGameCounter = dynamic_cast<CurrencyGroup*>(inGame->claimCurrencyGroup);

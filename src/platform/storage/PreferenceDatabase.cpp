@@ -11,6 +11,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -120,6 +121,9 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     const int rc = sqlite3_open_v2(file.string().c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, error);
+    // SQLite makes the file readable by all; its journals take the file's mode. A store of an
+    // earlier build is limited to its owner too.
+    PrivateFiles::Restrict(file);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     // The first statements read the header, and roll back a journal left by a killed save.
@@ -127,6 +131,19 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     if (outcome == Outcome::Ok) outcome = Exec(db, "PRAGMA synchronous=FULL", error);
     if (outcome == Outcome::Ok) outcome = CheckIntegrity(db, error);
     if (outcome == Outcome::Ok) outcome = Exec(db, CREATE_TABLE_SQL, error);
+    if (outcome == Outcome::Ok) outcome = ReadRows(db, rows, error);
+    return outcome;
+}
+
+Outcome TryReadOnly(const std::filesystem::path& file, sqlite3*& db, PreferenceRows& rows,
+                    std::string& error) {
+    db = nullptr;
+    rows.clear();
+    const int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc, error);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    Outcome outcome = CheckIntegrity(db, error);
     if (outcome == Outcome::Ok) outcome = ReadRows(db, rows, error);
     return outcome;
 }
@@ -172,7 +189,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
                                                              PreferenceRows& rows,
                                                              std::string& error) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) PrivateFiles::CreateFolders(file.parent_path(), ec);
     if (ec) {
         error = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
         return nullptr;
@@ -200,6 +217,31 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file, db));
     if (!database->Prepare(error)) return nullptr;
     return database;
+}
+
+bool PreferenceDatabase::ReadOnly(const std::filesystem::path& file, PreferenceRows& rows,
+                                  std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + " does not exist";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const Outcome outcome = TryReadOnly(file, db, rows, error);
+    const bool interrupted = db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+    sqlite3_close(db);
+    if (outcome == Outcome::Ok) return true;
+    rows.clear();
+    if (interrupted) {
+        error = file.string() +
+                " holds a save that was cut short; start the game once to roll "
+                "it back";
+    } else if (outcome == Outcome::Corrupt) {
+        error = file.string() + " is corrupt or not a database (" + error + ")";
+    } else {
+        error = "cannot read " + file.string() + ": " + error;
+    }
+    return false;
 }
 
 PreferenceDatabase::PreferenceDatabase(std::filesystem::path file, sqlite3* db)

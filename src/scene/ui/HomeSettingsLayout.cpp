@@ -1,5 +1,6 @@
 #include "scene/ui/HomeSettingsLayout.h"
 
+#include "art/PanelPalette.h"
 #include "platform/app/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "scene/ui/HomeMetrics.h"
@@ -8,7 +9,6 @@
 #include "scene/ui/UiNodes.h"
 #include "ui/LocalizationWrapper.h"
 #include "ui/PopupSettingHome.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -35,7 +35,7 @@ PopupSettingHome* BuildHomeSettings(SceneObject& root) {
     // Support asks for it first.
     TextNode(card, "Version", CENTER, {0.0f, VERSION_Y}, {SETTINGS_PANEL.x, 50.0f},
              LocalizationWrapper::Format("Version {0}", {Application::Version()}), VERSION_FONT,
-             hud::TEXT_SOFT, false);
+             palette::TEXT_SOFT, false);
     popup->btnClose = popup_card::CloseButton(card, "SettingBtnClose", SETTINGS_PANEL);
 
     root.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "ui/BasePopup.h"
 #include "ui/LocalizationWrapper.h"
 #include "ui/SettingButton.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr::popup_card {
 
@@ -52,10 +52,10 @@ void BuildSwitch(SceneObject& row, SettingType type, const char* name) {
     setting->button->SetTargetGraphic(track);
     setting->onText =
         TextNode(track->Owner(), "OnText", CENTER, {-SWITCH_TEXT_X, 0.0f}, {80.0f, 40.0f},
-                 LocalizationWrapper::Get("ON"), SWITCH_TEXT_FONT, hud::TEXT_LIGHT);
+                 LocalizationWrapper::Get("ON"), SWITCH_TEXT_FONT, Color::White());
     setting->offText =
         TextNode(track->Owner(), "OffText", CENTER, {SWITCH_TEXT_X, 0.0f}, {80.0f, 40.0f},
-                 LocalizationWrapper::Get("OFF"), SWITCH_TEXT_FONT, hud::TEXT_SOFT);
+                 LocalizationWrapper::Get("OFF"), SWITCH_TEXT_FONT, palette::TEXT_SOFT);
     Image* on =
         NativeImage(track->Owner(), "OnHandle", CENTER, {KNOB_TRAVEL, 0.0f}, art.switchKnob);
     Image* off =
@@ -72,7 +72,7 @@ SceneObject& Build(SceneObject& root, BasePopup& popup, const Sprite& panel, Vec
     if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>();
     root.GetComponent<RectTransform>()->StretchToParent();
     SceneObject* dim = Stretch(root, "BlackPanel");
-    ColorImage(*dim, hud::DIM_OVERLAY);
+    ColorImage(*dim, palette::DIM_OVERLAY);
     popup.blackPanel = dim;
     Image* image = NativeImage(root, "MainPanel", CENTER, {}, panel);
     popup.mainPanel = &image->Owner();
@@ -106,7 +106,7 @@ void BuildSettingRows(SceneObject& card, float firstRowY) {
         SceneObject* row = Node(card, rows[i].name, CENTER, {0.0f, y}, {MENU_PANEL.x, 100.0f});
         NativeImage(*row, "Icon", CENTER, {ICON_X, 0.0f}, *rows[i].icon)->raycastTarget = false;
         SceneObject* label = Node(*row, "Caption", CENTER, {ROW_LABEL_X, 0.0f}, {320.0f, 60.0f});
-        Text(*label, LocalizationWrapper::Get(rows[i].caption), ROW_FONT, hud::TEXT_DARK, true,
+        Text(*label, LocalizationWrapper::Get(rows[i].caption), ROW_FONT, palette::TEXT_DARK, true,
              TextAnchor::MiddleLeft);
         BuildSwitch(*row, rows[i].type, rows[i].switchName);
     }

@@ -1,12 +1,12 @@
 #include "scene/ui/QuitConfirmLayout.h"
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "scene/ui/HomeMetrics.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/PopupCardLayout.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupQuitConfirm.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -27,7 +27,7 @@ PopupQuitConfirm* BuildQuitConfirm(SceneObject& root) {
     auto* popup = root.AddComponent<PopupQuitConfirm>();
     SceneObject& card = popup_card::Build(root, *popup, art.quitPanel, QUIT_PANEL, art.quitTitle);
     TextNode(card, "Question", CENTER, {0.0f, QUESTION_Y}, {QUIT_PANEL.x, 100.0f}, "Quit the game?",
-             QUESTION_FONT, hud::TEXT_DARK);
+             QUESTION_FONT, palette::TEXT_DARK);
     popup->btnQuit = popup_card::CardButton(card, "QuitBtnYes", {-BUTTON_X, BUTTON_Y}, art.quitYes);
     popup->btnClose = popup_card::CardButton(card, "QuitBtnNo", {BUTTON_X, BUTTON_Y}, art.quitNo);
 
