@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -20,6 +22,8 @@ Tables& State() {
     static Tables tables;
     return tables;
 }
+
+const EngineState::Facility kTexts{[] { LocalizationWrapper::Reset(); }};
 
 const std::string* Find(std::string_view language, std::string_view key) {
     const auto table = State().byLanguage.find(language);

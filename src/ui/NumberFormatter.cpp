@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 bool NumberFormatter::DebugNumberFormat = false;
 
 namespace {
+
+const EngineState::Facility kDebugFormat{[] { NumberFormatter::DebugNumberFormat = false; }};
 
 constexpr int64_t SECONDS_PER_MINUTE = 60;
 constexpr int64_t SECONDS_PER_HOUR = 3600;

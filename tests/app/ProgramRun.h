@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace vyr::test {
 
 /// What a program run printed (stdout and stderr together) and how it ended.
@@ -48,17 +50,6 @@ inline std::string SaveTool(const std::filesystem::path& dataDir, const std::str
     return std::string(VYR_SAVE_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
 }
 
-/// A fresh temporary folder, removed with the object.
-struct TempFolder {
-    std::filesystem::path path;
-    explicit TempFolder(const std::string& name) {
-        path = std::filesystem::temp_directory_path() /
-               (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(rand()));
-        std::filesystem::remove_all(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
 inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -74,10 +65,9 @@ struct SeparateRun {
 };
 
 /// Runs `command` (a shell line of fixed test paths) from `workingDir`, each stream captured
-/// through a file in `scratch` (made when missing).
+/// through a file in `scratch`.
 inline SeparateRun RunProgram(const std::string& command, const std::filesystem::path& scratch,
                               const std::filesystem::path& workingDir = "/") {
-    std::filesystem::create_directories(scratch);
     const auto out = scratch / "stdout.txt";
     const auto err = scratch / "stderr.txt";
     const std::string line = "cd '" + workingDir.string() + "' && " + command + " > '" +

@@ -13,10 +13,10 @@ const std::string SIM = VYR_SIM_PROGRAM;
 }  // namespace
 
 TEST(ProgramsTest, AHealthyStartPrintsNoWarningAndLogsTheServiceInformationToItsFile) {
-    TempFolder scratch("vyr-app-quiet");
-    const auto data = scratch.path / "data";
+    TempFolder scratch;
+    const auto data = scratch.Path() / "data";
     const SeparateRun run = RunProgram(
-        GAME + " --headless --frames 30 --data-dir '" + data.string() + "'", scratch.path);
+        GAME + " --headless --frames 30 --data-dir '" + data.string() + "'", scratch.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "headless: ran 30 frames\n");
@@ -28,39 +28,40 @@ TEST(ProgramsTest, AHealthyStartPrintsNoWarningAndLogsTheServiceInformationToIts
               std::filesystem::perms::none);
 
     // Asked for it, the terminal shows the information too; the last run's log is kept.
-    const SeparateRun verbose = RunProgram(
-        GAME + " --headless --frames 1 --verbose --data-dir '" + data.string() + "'", scratch.path);
+    const SeparateRun verbose =
+        RunProgram(GAME + " --headless --frames 1 --verbose --data-dir '" + data.string() + "'",
+                   scratch.Path());
     ASSERT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.err.find("[info] Applovin App ID:(set)"), std::string::npos);
     EXPECT_NE(ReadText(data / "vyr.previous.log").find("Applovin App ID"), std::string::npos);
 }
 
 TEST(ProgramsTest, EveryProgramTellsItsVersion) {
-    TempFolder scratch("vyr-app-version");
+    TempFolder scratch;
     for (const auto& [program, name] :
          {std::pair{GAME, "vyr"}, std::pair{SAVE, "vyr-save"}, std::pair{SIM, "vyr-sim"}}) {
-        const SeparateRun run = RunProgram(program + " --version", scratch.path);
+        const SeparateRun run = RunProgram(program + " --version", scratch.Path());
         EXPECT_EQ(run.exitCode, 0) << name;
         EXPECT_EQ(run.out, std::string(name) + " " + VYR_VERSION + "\n");
     }
 }
 
 TEST(ProgramsTest, OptionsWorkBeforeAndAfterASubcommand) {
-    TempFolder scratch("vyr-app-options");
-    const std::string data = (scratch.path / "data").string();
-    ASSERT_EQ(RunProgram(GAME + " --headless --frames 5 --data-dir '" + data + "'", scratch.path)
+    TempFolder scratch;
+    const std::string data = (scratch.Path() / "data").string();
+    ASSERT_EQ(RunProgram(GAME + " --headless --frames 5 --data-dir '" + data + "'", scratch.Path())
                   .exitCode,
               0);
     const SeparateRun before =
-        RunProgram(SAVE + " --data-dir '" + data + "' validate", scratch.path);
+        RunProgram(SAVE + " --data-dir '" + data + "' validate", scratch.Path());
     const SeparateRun after =
-        RunProgram(SAVE + " validate --data-dir '" + data + "'", scratch.path);
+        RunProgram(SAVE + " validate --data-dir '" + data + "'", scratch.Path());
     EXPECT_EQ(before.exitCode, 0) << before.err;
     EXPECT_EQ(after.exitCode, 0) << after.err;
     EXPECT_EQ(before.out, after.out);
     EXPECT_FALSE(after.out.empty());
     // A flag that belongs to no level is still refused.
-    EXPECT_NE(RunProgram(SAVE + " validate --no-such-flag", scratch.path).exitCode, 0);
+    EXPECT_NE(RunProgram(SAVE + " validate --no-such-flag", scratch.Path()).exitCode, 0);
 }
 
 }  // namespace vyr::test

@@ -13,9 +13,9 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "scene/sound/SoundBank.h"
@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override {
         Log::SetEcho(false);
-        ResetEngine();
+        EngineState::Reset();
         dataDir = fs::temp_directory_path() /
                   ("vyr-sound-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -59,7 +59,7 @@ protected:
         session.reset();
         scene.reset();
         output.reset();
-        ResetEngine();
+        EngineState::Reset();
         fs::remove_all(dataDir);
         Log::SetEcho(true);
     }

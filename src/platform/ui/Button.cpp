@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/EngineState.h"
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -12,6 +14,9 @@ std::function<void(Button&)>& ClickObserver() {
     static std::function<void(Button&)> observer;
     return observer;
 }
+
+const EngineState::Facility kClickObserver{[] { Button::SetClickObserver({}); },
+                                           EngineState::Order::Holders};
 
 }  // namespace
 
