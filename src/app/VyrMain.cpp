@@ -17,6 +17,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Scene.h"
@@ -52,9 +53,7 @@ void StartLogging(const Options& options, const std::filesystem::path& dataDir) 
     const bool everything = options.verbose || options.development;
     vyr::Log::SetEchoLevel(everything ? vyr::LogLevel::Info : vyr::LogLevel::Warning);
     std::error_code ignored;
-    if (std::filesystem::create_directories(dataDir, ignored)) {
-        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all, ignored);
-    }
+    vyr::PrivateFiles::CreateFolders(dataDir, ignored);
     const std::filesystem::path file = dataDir / "vyr.log";
     std::filesystem::rename(file, dataDir / "vyr.previous.log", ignored);
     std::string error;
