@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/BoosterAutomation.h"
 #include "scene/ClockCommand.h"
+#include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
@@ -147,6 +148,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
+    AddFeatureState(state);
     return state;
 }
 
@@ -163,6 +165,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterFeatureCommands(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);
     runner.Register("drop", [&runner, answers](const ScriptLine& line) {
