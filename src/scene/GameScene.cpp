@@ -21,6 +21,7 @@
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -72,13 +73,17 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services, const FeatureSwitches& features) {
+                      const ServicesStartup& services, const SceneAudio& audio,
+                      const FeatureSwitches& features) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
     scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    scene.CreateObject("GameSound", root)
+        ->AddComponent<GameSoundPlayer>()
+        ->Setup(audio.output, audio.bank);
     BuildBus(*root, std::move(config), services, features);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);
@@ -102,6 +107,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.Instantiate(AdOverlayTemplate(), root);
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
+    HomeScreensLayout::BuildSettings(*canvas);
 
     root->SetActive(true);
 }
