@@ -66,7 +66,11 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"clear", player->numberFreeClearHelper},
                   {"rainbow", player->numberFreeRainbowHelper},
                   {"changeShape", player->numberFreeChangeShapeHelper},
-                  {"iceBreak", player->numberFreeIceBreakHelper}}}};
+                  {"iceBreak", player->numberFreeIceBreakHelper}}},
+                {"settings",
+                 {{"music", player->isMusicOn},
+                  {"sound", player->isSoundOn},
+                  {"vibrate", player->isVibrateOn}}}};
 }
 
 /// Waits, frame by frame, while `busy` holds; the reason when a screen in front blocks, or
@@ -171,6 +175,7 @@ Json GameAutomation::State(const Scene& scene) {
     if (!player.is_null()) {
         state["currencies"] = player["currencies"];
         state["freeHelpers"] = player["freeHelpers"];
+        state["settings"] = player["settings"];
     }
     state["flags"] = {{"gameIsLoadData", field->GameIsLoadData()},
                       {"isDailyChallenge", field->IsDailyChallenge()},
