@@ -6,6 +6,7 @@
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
 #include "config/LevelConfig.h"
+#include "config/ProgressRewardConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
@@ -26,6 +27,7 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    ProgressRewardConfig progressRewardConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -215,6 +215,8 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    auto [basketName, basket] = sub("progressRewardConfig");
+    config->progressRewardConfig = ReadProgressRewardConfig(ConfigReader(basketName, basket));
     return config;
 }
 

@@ -4,6 +4,8 @@
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/DateTime.h"
+#include "progression/PopupProgressRewardBasket.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -23,12 +25,22 @@ Json DailyRewardJson(const PlayerSecret& player, const GameConfig& config) {
                  : Json(nullptr)}};
 }
 
+Json BasketJson(const PlayerSecret& player) {
+    const int level = player.currentLevelProgressReward;
+    auto* basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
+    return Json{{"level", level},
+                {"points", player.currentScoreProgressReward},
+                {"needed", ProgressRewardConfig::GetScoreNeedToOpenBasket(level)},
+                {"open", basket && basket->IsShow()}};
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
     const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
     const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
     state["dailyReward"] = player && config ? DailyRewardJson(*player, *config) : Json(nullptr);
+    state["basket"] = player ? BasketJson(*player) : Json(nullptr);
 }
 
 }  // namespace vyr

@@ -8,6 +8,7 @@ namespace vyr {
 /// player record or configuration is not there.
 ///   dailyReward  the next day to claim (1 = the first), the number of days, whether it can be
 ///                claimed today, whether the calendar is finished, the day of the last claim
+///   basket       the basket level, its points and the points it needs, whether it is open
 void AddProgressionState(nlohmann::ordered_json& state);
 
 }  // namespace vyr
