@@ -25,6 +25,20 @@ GamePlayGroup* Field() {
 
 }  // namespace
 
+void BasketMeter::OnTap() {
+    GamePlayGroup* field = Field();
+    if (basket && field && IsFull() && !basket->IsShow() && field->IsScreenInGameFront()) {
+        basket->Show();
+    }
+}
+
+bool BasketMeter::MayOpenByItself(const GamePlayGroup& field) {
+    if (basket->TakeDeclined()) m_DeclinedAtSpawn = field.fruitSpawned;
+    // A new game counts its fruits from the start again.
+    if (m_DeclinedAtSpawn >= 0 && field.fruitSpawned < m_DeclinedAtSpawn) m_DeclinedAtSpawn = -1;
+    return m_DeclinedAtSpawn < 0;
+}
+
 void BasketMeter::Start() {
     if (const PlayerSecret* player = PlayerData()) m_SeenTotalScore = player->totalScore;
     m_Started = true;
@@ -63,7 +77,8 @@ void BasketMeter::Update() {
     if (daily) return;
     if (grown > 0) Fill(grown);
     Refresh();
-    if (basket && IsFull() && !basket->IsShow() && IsCalm(*field) &&
+    if (!basket || !MayOpenByItself(*field)) return;
+    if (IsFull() && !basket->IsShow() && IsCalm(*field) &&
         m_RefusedLevel != player->currentLevelProgressReward) {
         basket->Show();
         // A table without any reward cannot open: not asked again for this level.

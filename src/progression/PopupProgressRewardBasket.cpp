@@ -79,6 +79,19 @@ void PopupProgressRewardBasket::Awake() {
     }
     SetEvent(collectButton, [this] { OnCollectionButtonClick(); });
     SetEvent(claimX2Button, [this] { OnClaimX2ButtonClickS(); });
+    SetEvent(btnClose, [this] { OnCloseClick(); });
+}
+
+void PopupProgressRewardBasket::OnCloseClick() {
+    if (m_Claiming || !IsShow()) return;
+    m_Declined = true;
+    Hide();
+}
+
+bool PopupProgressRewardBasket::TakeDeclined() {
+    const bool declined = m_Declined;
+    m_Declined = false;
+    return declined;
 }
 
 void PopupProgressRewardBasket::Show() {
@@ -86,6 +99,7 @@ void PopupProgressRewardBasket::Show() {
     ScreenUI::Show();
     m_Claiming = false;
     SetBothButtonClaimInteracable(true);
+    if (btnClose) btnClose->SetInteractable(true);
     if (effectAura) effectAura->Owner().SetActive(false);
     DeactiveAllHelper();
     DisableAllGet();
@@ -140,6 +154,7 @@ bool PopupProgressRewardBasket::LoadProgressRRewardBasket() {
 void PopupProgressRewardBasket::SetBothButtonClaimInteracable(bool stt) {
     if (collectButton) collectButton->SetInteractable(stt);
     if (claimX2Button) claimX2Button->SetInteractable(stt);
+    if (btnClose) btnClose->SetInteractable(stt);
 }
 
 void PopupProgressRewardBasket::DeactiveAllHelper() {

@@ -21,7 +21,8 @@ class SceneObject;
 /// basket level, plainly after an interstitial or doubled after a completed rewarded ad: the
 /// highest fruit on the board into the hand, or helpers. A level whose reward is `NONE` or
 /// missing from the table is skipped to the next real reward; the top fruit on an empty board
-/// gives the configured helper instead. One claim per showing: the buttons go off at the first
+/// gives the configured helper instead. It can be closed unclaimed; the reward waits. One claim
+/// per showing: the buttons go off at the first
 /// press and come back only when no ad was watched. The claim credits at once (and asks for a
 /// save), moves the basket to the next level and empties its meter; then a copy of the reward
 /// flies into its display and the screen closes. Main thread only.
@@ -37,6 +38,8 @@ public:
 
     Button* collectButton = nullptr;
     Button* claimX2Button = nullptr;
+    /// Closes the basket unclaimed: the reward keeps waiting.
+    Button* btnClose = nullptr;
     Image* effectAura = nullptr;
     /// The reward of the shown basket.
     ProgressRewardConfigData currentRewardData;
@@ -84,6 +87,11 @@ public:
     /// buttons come back.
     void OnClaimX2ButtonClickS();
 
+    /// Closed without a claim (ignored while a claim is under way).
+    void OnCloseClick();
+    /// Whether the basket was closed unclaimed since the last call (the flag is cleared).
+    bool TakeDeclined();
+
     /// The reward given by the last claim (the fallback when the top fruit had no board).
     const ProgressRewardConfigData& GivenReward() const { return m_GivenReward; }
     bool IsClaiming() const { return m_Claiming; }
@@ -99,6 +107,7 @@ private:
 
     int m_RewardLevel = 0;
     bool m_Claiming = false;
+    bool m_Declined = false;
     ProgressRewardConfigData m_GivenReward;
     std::set<int> m_ReportedLevels;
 };

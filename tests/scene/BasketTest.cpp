@@ -4,6 +4,8 @@
 
 #include "GameSceneFixture.h"
 #include "config/GameConfig.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
@@ -168,6 +170,29 @@ TEST_F(BasketTest, AScriptOpensTheBasketAndOneClaimIsAllAButtonStormGets) {
     EXPECT_EQ(state["basket"]["level"], 2);
     EXPECT_EQ(state["basket"]["points"], 0);
     EXPECT_EQ(state["basket"]["open"], false);
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+TEST_F(BasketTest, AClosedBasketWaitsForATapOnItsMeterOrTheNextGame) {
+    Score(80);
+    for (int i = 0; i < 300 && !basket->IsShow(); ++i) runner->RunFrames(1);
+    ASSERT_TRUE(basket->IsShow());
+    ASSERT_EQ(Play("button BtnCloseBasket\nwait 1s"), "");
+    EXPECT_FALSE(basket->IsShow());
+    EXPECT_EQ(player->currentScoreProgressReward, 80) << "the reward keeps waiting";
+    ASSERT_EQ(Play("drop 0\nwait 2s"), "");
+    EXPECT_FALSE(basket->IsShow()) << "not again by itself in this game";
+    ASSERT_EQ(Play("button BtnBasketMeter\nwait 10"), "");
+    EXPECT_TRUE(basket->IsShow());
+    ASSERT_EQ(Play("button BtnCloseBasket\nwait 1s"), "");
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    ASSERT_EQ(Play("wait 2s"), "");
+    EXPECT_TRUE(basket->IsShow()) << "a new game offers it again";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "progression/BasketMeter.h"
 #include "progression/PopupProgressRewardBasket.h"
 #include "scene/progression/BasketArt.h"
+#include "scene/ui/HomeSprites.h"
 #include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultArt.h"
 #include "scene/ui/ResultLayoutParts.h"
@@ -44,6 +45,7 @@ constexpr Vec2 GAUGE{44.0f, 420.0f};
 constexpr float METER_X = 66.0f;
 constexpr float METER_Y = 120.0f;
 constexpr float METER_BASKET = 112.0f;
+constexpr float CLOSE_INSET = 52.0f;
 
 struct BasketSprites {
     Sprite card;
@@ -62,7 +64,7 @@ struct BasketSprites {
             };
             BasketSprites s;
             s.card = ResultSprites::Get().rewardCard;
-            s.ribbon = ui(result_art::DrawRibbonTitle("REWARD BASKET", result_metrics::RIBBON));
+            s.ribbon = ui(result_art::DrawRibbonTitle("REWARD BASKET", {600.0f, 130.0f}));
             s.basket = ui(basket_art::DrawBasket(BASKET));
             s.smallBasket = ui(basket_art::DrawBasket(METER_BASKET));
             s.slot = ui(basket_art::DrawRewardSlot(SLOT));
@@ -175,6 +177,11 @@ PopupProgressRewardBasket* BuildPopupProgressRewardBasket(SceneObject& root) {
         PictureButton(*card, "BtnOpenBasket", {-BUTTON_GAP * 0.5f, BUTTONS_Y}, buttons.claimButton);
     basket->claimX2Button = PictureButton(*card, "BtnOpenBasketX2", {BUTTON_GAP * 0.5f, BUTTONS_Y},
                                           buttons.claimDoubleButton);
+    const Vec2 card_size = result_metrics::REWARD_CARD;
+    basket->btnClose =
+        PictureButton(*card, "BtnCloseBasket",
+                      {card_size.x * 0.5f - CLOSE_INSET, card_size.y * 0.5f - CLOSE_INSET},
+                      HomeSprites::Get().closeButton);
     root.SetActive(false);
     return basket;
 }
@@ -187,7 +194,11 @@ BasketMeter* BuildBasketMeter(SceneObject& safeArea, PopupProgressRewardBasket* 
     component->basket = basket;
     SceneObject* content = Stretch(*meter, "Content");
     component->content = content;
-    Picture(*content, "Track", {}, art.gaugeTrack)->raycastTarget = false;
+    // The whole meter is the button that opens a full basket.
+    Image* track = Picture(*content, "BtnBasketMeter", {}, art.gaugeTrack);
+    auto* tap = track->Owner().AddComponent<Button>();
+    tap->pressedScale = 1.0f;
+    tap->onClick.AddListener([component] { component->OnTap(); });
     Image* fill = Picture(*content, "Fill", {}, art.gaugeFill);
     fill->raycastTarget = false;
     fill->type = ImageType::Filled;
