@@ -148,10 +148,9 @@ void RecyclingScrollList::OnPointerDown(PointerEventData&) {
     m_Velocity = 0.0f;
 }
 
-void RecyclingScrollList::OnBeginDrag(PointerEventData& data) {
+void RecyclingScrollList::OnBeginDrag(PointerEventData&) {
     m_Dragging = true;
     m_Velocity = 0.0f;
-    OnDrag(data);
 }
 
 void RecyclingScrollList::OnDrag(PointerEventData& data) {
