@@ -5,6 +5,7 @@
 #include "config/ComboConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
+#include "config/FakeLeaderboardDataConfig.h"
 #include "config/LevelConfig.h"
 #include "config/ProgressRewardConfig.h"
 #include "config/ThemeCollectionConfig.h"
@@ -28,6 +29,7 @@ public:
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
     ProgressRewardConfig progressRewardConfig;
+    fakeleaderboard::FakeLeaderboardDataConfig fakeLeaderboardDataConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -217,6 +217,8 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
     auto [basketName, basket] = sub("progressRewardConfig");
     config->progressRewardConfig = ReadProgressRewardConfig(ConfigReader(basketName, basket));
+    auto [boardName, board] = sub("fakeLeaderboardDataConfig");
+    config->fakeLeaderboardDataConfig = ReadFakeLeaderboardConfig(ConfigReader(boardName, board));
     return config;
 }
 
