@@ -17,6 +17,7 @@
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "ui/NavigateButton.h"
 
 namespace vyr {
@@ -31,6 +32,7 @@ void ResetEngine() {
     Time::Reset();
     Input::Reset();
     EventSystem::Reset();
+    InputField::ClearFocus();
     PhysicsLayers::Reset();
     Physics::SetGravity({0.0f, -9.81f});
     Screen::Reset();

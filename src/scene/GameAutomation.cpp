@@ -17,6 +17,7 @@
 #include "scene/ClockCommand.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
+#include "scene/TypeCommand.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -154,6 +155,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterTypeCommand(runner);
     runner.Register("drop",
                     [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
