@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/Crypto.h"
+#include "platform/crypto/Crypto.h"
 #include "persistence/EncryptionSettings.h"
 
 namespace vyr {

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "art/ThemeArtLibrary.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "persistence/PersistenceSetup.h"
 #include "platform/app/Application.h"
 #include "scene/GameArt.h"
 #include "scene/GameScene.h"
-#include "scene/art/ThemeArtLibrary.h"
 #include "services/ServicesConfigLoader.h"
 
 #ifndef VYR_ASSETS_DIR
