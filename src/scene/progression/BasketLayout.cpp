@@ -10,16 +10,17 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/BasketMeter.h"
 #include "progression/PopupProgressRewardBasket.h"
-#include "scene/progression/BasketArt.h"
+#include "art/BasketArt.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/HudSprites.h"
-#include "scene/ui/ResultArt.h"
+#include "art/ResultArt.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/AutoRotate.h"
-#include "ui/art/HudPalette.h"
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
 
 namespace vyr {
 
@@ -151,7 +152,7 @@ void BuildRewards(SceneObject& card, PopupProgressRewardBasket& basket) {
     basket.rainbownHelperGet = Copy(*row, "RainbowHelperGet", TypeProgressReward::RAINBOWN_HELPER);
     basket.amountGetText =
         Caption(card, "AmountGet", {0.0f, SLOTS_Y - SLOT * 0.5f - 34.0f},
-                {result_metrics::REWARD_CARD.x, 64.0f}, "", 48.0f, hud::TEXT_DARK);
+                {result_metrics::REWARD_CARD.x, 64.0f}, "", 48.0f, palette::TEXT_DARK);
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ PopupProgressRewardBasket* BuildPopupProgressRewardBasket(SceneObject& root) {
     basket->effectAura = rays;
     Picture(*card, "Basket", {0.0f, BASKET_Y}, art.basket)->raycastTarget = false;
     Caption(*card, "Prompt", {0.0f, PROMPT_Y}, {result_metrics::REWARD_CARD.x - 80.0f, 70.0f},
-            "Your basket is full!", 48.0f, hud::TEXT_SOFT);
+            "Your basket is full!", 48.0f, palette::TEXT_SOFT);
     BuildRewards(*card, *basket);
     const ResultSprites& buttons = ResultSprites::Get();
     basket->collectButton =
@@ -209,7 +210,7 @@ BasketMeter* BuildBasketMeter(SceneObject& safeArea, PopupProgressRewardBasket* 
     const float below = -GAUGE.y * 0.5f - METER_BASKET * 0.35f;
     Picture(*content, "Basket", {0.0f, below}, art.smallBasket)->raycastTarget = false;
     component->progressText = Caption(*content, "Progress", {0.0f, below - METER_BASKET * 0.5f},
-                                      {150.0f, 44.0f}, "0/80", 30.0f, hud::TEXT_DARK);
+                                      {150.0f, 44.0f}, "0/80", 30.0f, palette::TEXT_DARK);
     return component;
 }
 

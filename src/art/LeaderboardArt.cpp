@@ -1,11 +1,12 @@
-#include "scene/progression/LeaderboardArt.h"
+#include "art/LeaderboardArt.h"
 
 #include <cmath>
 #include <vector>
 
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Paint.h"
-#include "ui/art/HudPalette.h"
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
 
 namespace vyr::leaderboard_art {
 
@@ -111,8 +112,8 @@ std::shared_ptr<Texture> DrawRow(Vec2 size, bool mine) {
     c.FillRoundedRect(body, radius,
                       mine ? Paint::Linear({0, 0}, {0, size.y}, {{0.0f, MINE_TOP}, {1.0f, MINE_LOW}})
                            : Paint::Linear({0, 0}, {0, size.y},
-                                           {{0.0f, Color::White()}, {1.0f, hud::PANEL_FILL_LOW}}));
-    c.StrokeRoundedRect(body, radius, mine ? MINE_EDGE : hud::PANEL_EDGE, 3.0f);
+                                           {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+    c.StrokeRoundedRect(body, radius, mine ? MINE_EDGE : palette::PANEL_EDGE, 3.0f);
     return c.ToTexture();
 }
 

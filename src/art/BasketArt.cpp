@@ -1,12 +1,13 @@
-#include "scene/progression/BasketArt.h"
+#include "art/BasketArt.h"
 
 #include <array>
 #include <cmath>
 
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Paint.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/PanelArt.h"
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
+#include "art/PanelArt.h"
 
 namespace vyr::basket_art {
 
@@ -76,7 +77,7 @@ std::shared_ptr<Texture> DrawBasket(float side) {
     CairoCanvas c(int(side + 0.5f), int(side + 0.5f));
     const float s = side;
     hud::PaintSoftShadow(c, {s * 0.14f, s * 0.86f}, {s * 0.72f, s * 0.08f}, s * 0.04f, s * 0.04f,
-                         hud::PANEL_SHADOW);
+                         palette::PANEL_SHADOW);
     // The handle arches behind the fruits.
     c.BeginPath();
     c.Arc({s * 0.5f, s * 0.52f}, s * 0.33f, 180.0f, 360.0f);
@@ -102,11 +103,11 @@ std::shared_ptr<Texture> DrawRewardSlot(float diameter) {
     CairoCanvas c(side, side);
     const Vec2 at{side * 0.5f, side * 0.5f};
     const float r = diameter * 0.5f;
-    c.FillCircle({at.x, at.y + 4.0f}, r, Alpha(hud::PANEL_SHADOW, 0.35f));
+    c.FillCircle({at.x, at.y + 4.0f}, r, Alpha(palette::PANEL_SHADOW, 0.35f));
     c.FillCircle(at, r,
                  Paint::Linear({0, at.y - r}, {0, at.y + r},
-                               {{0.0f, Color::White()}, {1.0f, hud::PANEL_FILL_LOW}}));
-    c.StrokeCircle(at, r - 3.0f, hud::PANEL_EDGE, 5.0f);
+                               {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+    c.StrokeCircle(at, r - 3.0f, palette::PANEL_EDGE, 5.0f);
     return c.ToTexture();
 }
 
@@ -114,7 +115,7 @@ std::shared_ptr<Texture> DrawRainbowFace(float diameter) {
     hud::DiscStyle disc;
     disc.diameter = diameter;
     disc.body = Color::Rgba8(0xFF, 0xF7, 0xE8);
-    disc.shadow = hud::PANEL_SHADOW;
+    disc.shadow = palette::PANEL_SHADOW;
     const int side = disc.TextureSide();
     CairoCanvas c(side, side);
     const Vec2 at{side * 0.5f, side * 0.5f - disc.rimDepth * 0.5f};
@@ -131,9 +132,9 @@ std::shared_ptr<Texture> DrawRainbowFace(float diameter) {
 std::shared_ptr<Texture> DrawGaugeTrack(Vec2 size) {
     CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
     const Rect body{0.0f, 0.0f, size.x, size.y};
-    c.FillRoundedRect(body, size.x * 0.5f, hud::STRIP_FILL);
+    c.FillRoundedRect(body, size.x * 0.5f, palette::STRIP_FILL);
     c.StrokeRoundedRect({2.5f, 2.5f, size.x - 5.0f, size.y - 5.0f}, size.x * 0.5f - 2.5f,
-                        hud::PANEL_EDGE, 5.0f);
+                        palette::PANEL_EDGE, 5.0f);
     return c.ToTexture();
 }
 
