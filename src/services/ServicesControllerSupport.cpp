@@ -8,6 +8,7 @@
 #include "persistence/SecurityPlayerPrefs.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 #include "services/ServicesController.h"
 
 namespace vyr {
@@ -81,9 +82,11 @@ void ServicesController::SaveLogToFile() {
     try {
         const std::filesystem::path file =
             Application::PersistentDataPath() / std::string(LOG_FILE_NAME);
-        std::filesystem::create_directories(file.parent_path());
+        std::error_code ec;
+        PrivateFiles::CreateFolders(file.parent_path(), ec);
         const std::string text = BuildLogFileText();
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        PrivateFiles::Restrict(file);
         out << text;
         out.flush();
         if (!out) throw std::runtime_error("write failed");

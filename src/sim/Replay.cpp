@@ -197,7 +197,8 @@ Json Replay::ToJson() const {
 bool Replay::Save(const std::filesystem::path& file, std::string& error) const {
     Json document = ToJson();
     document["sha256"] = Crypto::Sha256Hex(document.dump());
-    return AtomicFile::Write(file, document.dump() + "\n", error);
+    // A replay holds the player's stored data: kept as privately as the store.
+    return AtomicFile::Write(file, document.dump() + "\n", error, AtomicFile::Access::Owner);
 }
 
 bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string& error) {
