@@ -7,6 +7,7 @@
 #include "gameplay/GameController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
+    // After the data controller, which registers the configuration it reads.
+    AddController<fakeleaderboard::FakeLeaderboardController>(*bus, "FakeLeaderboardController");
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");

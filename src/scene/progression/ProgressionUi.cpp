@@ -6,6 +6,7 @@
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
 #include "scene/progression/BasketLayout.h"
+#include "scene/progression/LeaderboardUi.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
 #include "scene/progression/PopupDailyRewardLayout.h"
 #include "scene/progression/TopCurrencyBarLayout.h"
@@ -54,6 +55,7 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     if (config) {
         const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
         BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);
+        InstallLeaderboardUi(canvas, *config);
     }
     auto* basket =
         BuildPopupProgressRewardBasket(*scene.CreateObject("PopupProgressRewardBasket", &canvas));
