@@ -51,8 +51,8 @@ constexpr Vec2 BOARD_CARD{900.0f, 1560.0f};
 constexpr float ROW = 84.0f;
 constexpr float ROW_WIDTH = 780.0f;
 constexpr float LIST_HEIGHT = ROW * 8.0f;
-constexpr float LIST_Y = 40.0f;
-constexpr float PODIUM_Y = 560.0f;
+constexpr float LIST_Y = 10.0f;
+constexpr float PODIUM_Y = 600.0f;
 constexpr float PODIUM_ROW = 76.0f;
 constexpr float MY_ROW_Y = -430.0f;
 constexpr float NOTE_Y = -700.0f;
@@ -95,6 +95,7 @@ struct BoardSprites {
     Sprite homeButton;
     Sprite loseButton;
     Sprite okButton;
+    Sprite editButton;
     Sprite field;
 };
 
@@ -111,6 +112,8 @@ const BoardSprites& Sprites() {
                                                   home_art::Glyph::Crown));
         s.loseButton = Ui(home_art::DrawGlyphDisc(110.0f, palette::GOLD, home_art::Glyph::Crown));
         s.okButton = Ui(result_art::DrawCandyButton({300.0f, 120.0f}, palette::GREEN, "OK", false));
+        s.editButton =
+            Ui(result_art::DrawCandyButton({330.0f, 120.0f}, palette::BLUE, "EDIT NAME", false));
         s.field = Ui(leaderboard_art::DrawRow(FIELD, false));
         return s;
     }();
@@ -242,7 +245,7 @@ void BuildBoardPopup(SceneObject& root) {
                                 "rank details", 30.0f);
     board->btnInfoSecond = &*board->btnInfo;
     board->btnEditName = PictureButton(*card, "BtnEditName", {250.0f, MY_ROW_Y - 135.0f},
-                                       ResultSprites::Get().claimButton);
+                                       Sprites().editButton);
     Caption(*card, "SimulatedNote", {0.0f, NOTE_Y}, {800.0f, 50.0f},
             "Players are simulated offline", 32.0f, palette::TEXT_SOFT);
     BuildInfoPanel(*card, *board);
