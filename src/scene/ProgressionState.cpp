@@ -5,6 +5,7 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/core/DateTime.h"
 #include "progression/PopupProgressRewardBasket.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
 #include "ui/UIGroup.h"
 
 namespace vyr {
@@ -34,6 +35,17 @@ Json BasketJson(const PlayerSecret& player) {
                 {"open", basket && basket->IsShow()}};
 }
 
+Json LeaderboardJson(const fakeleaderboard::FakeLeaderboardController& board) {
+    const auto& save = board.leaderDataSave;
+    if (!save.userData) return nullptr;
+    return Json{{"name", save.userData->name},
+                {"trophies", save.userData->trophy},
+                {"rank", std::string(fakeleaderboard::RankName(board.UserRank().rankName))},
+                {"position", board.UserPosition()},
+                {"players", save.IsComplete() ? save.otherPlayers->size() + save.top3->size() + 1 : 0},
+                {"gamesFinished", save.gamesFinished}};
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
@@ -41,6 +53,8 @@ void AddProgressionState(Json& state) {
     const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
     state["dailyReward"] = player && config ? DailyRewardJson(*player, *config) : Json(nullptr);
     state["basket"] = player ? BasketJson(*player) : Json(nullptr);
+    const auto* board = fakeleaderboard::Leaderboard();
+    state["leaderboard"] = board ? LeaderboardJson(*board) : Json(nullptr);
 }
 
 }  // namespace vyr
