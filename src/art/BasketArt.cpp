@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "art/CandyPalette.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Paint.h"
-#include "art/CandyPalette.h"
-#include "art/PanelPalette.h"
-#include "art/PanelArt.h"
 
 namespace vyr::basket_art {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/CairoCanvas.h"
-#include "platform/render/Paint.h"
 #include "art/CandyPalette.h"
 #include "art/PanelPalette.h"
+#include "platform/render/CairoCanvas.h"
+#include "platform/render/Paint.h"
 
 namespace vyr::leaderboard_art {
 
@@ -38,8 +38,8 @@ void Emblem(CairoCanvas& c, const fakeleaderboard::FlagPicture& flag, Vec2 size)
         c.Fill(flag.emblemColor);
     } else if (flag.emblem == "diamond") {
         const float w = s * 0.6f * size.x / size.y;
-        const std::vector<Vec2> diamond{{at.x, at.y - s * 0.5f}, {at.x + w, at.y},
-                                        {at.x, at.y + s * 0.5f}, {at.x - w, at.y}};
+        const std::vector<Vec2> diamond{
+            {at.x, at.y - s * 0.5f}, {at.x + w, at.y}, {at.x, at.y + s * 0.5f}, {at.x - w, at.y}};
         c.Polygon(diamond);
         c.Fill(flag.emblemColor);
     } else if (flag.emblem == "cross") {
@@ -80,7 +80,8 @@ std::shared_ptr<Texture> DrawBadge(const fakeleaderboard::BadgePicture& badge, f
         c.BeginPath();
         c.MoveTo({s * 0.5f, s * 0.06f + inset});
         c.LineTo({s * 0.9f - inset, s * 0.2f + inset * 0.5f});
-        c.CurveTo({s * 0.9f - inset, s * 0.6f}, {s * 0.7f, s * 0.82f}, {s * 0.5f, s * 0.95f - inset});
+        c.CurveTo({s * 0.9f - inset, s * 0.6f}, {s * 0.7f, s * 0.82f},
+                  {s * 0.5f, s * 0.95f - inset});
         c.CurveTo({s * 0.3f, s * 0.82f}, {s * 0.1f + inset, s * 0.6f},
                   {s * 0.1f + inset, s * 0.2f + inset * 0.5f});
         c.ClosePath();
@@ -109,10 +110,11 @@ std::shared_ptr<Texture> DrawRow(Vec2 size, bool mine) {
     CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
     const Rect body{3.0f, 3.0f, size.x - 6.0f, size.y - 6.0f};
     const float radius = size.y * 0.3f;
-    c.FillRoundedRect(body, radius,
-                      mine ? Paint::Linear({0, 0}, {0, size.y}, {{0.0f, MINE_TOP}, {1.0f, MINE_LOW}})
-                           : Paint::Linear({0, 0}, {0, size.y},
-                                           {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+    c.FillRoundedRect(
+        body, radius,
+        mine ? Paint::Linear({0, 0}, {0, size.y}, {{0.0f, MINE_TOP}, {1.0f, MINE_LOW}})
+             : Paint::Linear({0, 0}, {0, size.y},
+                             {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
     c.StrokeRoundedRect(body, radius, mine ? MINE_EDGE : palette::PANEL_EDGE, 3.0f);
     return c.ToTexture();
 }

@@ -38,12 +38,13 @@ Json BasketJson(const PlayerSecret& player) {
 Json LeaderboardJson(const fakeleaderboard::FakeLeaderboardController& board) {
     const auto& save = board.leaderDataSave;
     if (!save.userData) return nullptr;
-    return Json{{"name", save.userData->name},
-                {"trophies", save.userData->trophy},
-                {"rank", std::string(fakeleaderboard::RankName(board.UserRank().rankName))},
-                {"position", board.UserPosition()},
-                {"players", save.IsComplete() ? save.otherPlayers->size() + save.top3->size() + 1 : 0},
-                {"gamesFinished", save.gamesFinished}};
+    return Json{
+        {"name", save.userData->name},
+        {"trophies", save.userData->trophy},
+        {"rank", std::string(fakeleaderboard::RankName(board.UserRank().rankName))},
+        {"position", board.UserPosition()},
+        {"players", save.IsComplete() ? save.otherPlayers->size() + save.top3->size() + 1 : 0},
+        {"gamesFinished", save.gamesFinished}};
 }
 
 }  // namespace

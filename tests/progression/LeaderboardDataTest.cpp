@@ -13,7 +13,8 @@ namespace {
 FakeLeaderboardDataSave Board(std::vector<int> others, int player) {
     FakeLeaderboardDataSave save;
     save.userData = FakeLeaderboardUserData{0, "Me", 0, player};
-    save.top3 = std::vector<FakeLeaderboardUserData>{{0, "A", 0, 100}, {0, "B", 0, 200}, {0, "C", 0, 300}};
+    save.top3 =
+        std::vector<FakeLeaderboardUserData>{{0, "A", 0, 100}, {0, "B", 0, 200}, {0, "C", 0, 300}};
     save.otherPlayers.emplace();
     for (int t : others) save.otherPlayers->push_back({0, "p" + std::to_string(t), 0, t});
     return save;
@@ -61,7 +62,8 @@ TEST(FakeLeaderboardDataConfig, RanksByThresholdGenerateInRangeAndNamesHaveNoSpa
     const auto trophies = config.GeneratorTrophiesList();
     ASSERT_EQ(trophies.size(), 60u);
     for (std::size_t i = 0; i < trophies.size(); ++i) {
-        EXPECT_TRUE(i < 40 ? trophies[i] >= 1 && trophies[i] <= 9 : trophies[i] >= 10 && trophies[i] <= 39);
+        EXPECT_TRUE(i < 40 ? trophies[i] >= 1 && trophies[i] <= 9
+                           : trophies[i] >= 10 && trophies[i] <= 39);
         if (i > 0 && i != 40) EXPECT_LE(trophies[i - 1], trophies[i]);
     }
     for (int i = 0; i < 50; ++i) {
@@ -76,10 +78,11 @@ TEST(NameInputValidator, LettersAndDigitsFourToTwelve) {
         const char* name;
         bool valid;
     };
-    const Case names[] = {{"Abc", false},           {"Abcd", true},  {"ABCDEFGHIJKL", true},
+    const Case names[] = {{"Abc", false},           {"Abcd", true},   {"ABCDEFGHIJKL", true},
                           {"ABCDEFGHIJKLM", false}, {"ab cd", false}, {"ab_cd", false},
-                          {"Zoë1", false},          {"1234", true},  {"", false}};
-    for (const Case& c : names) EXPECT_EQ(NameInputValidator::IsValidName(c.name), c.valid) << c.name;
+                          {"Zoë1", false},          {"1234", true},   {"", false}};
+    for (const Case& c : names)
+        EXPECT_EQ(NameInputValidator::IsValidName(c.name), c.valid) << c.name;
     EXPECT_EQ(NameInputValidator::ValidateInput("abc", 'd'), 'd');
     EXPECT_EQ(NameInputValidator::ValidateInput("abc", ' '), 0) << "a space cannot be typed";
     EXPECT_EQ(NameInputValidator::ValidateInput("abc", '<'), 0);

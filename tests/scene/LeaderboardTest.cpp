@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "GameSceneFixture.h"
@@ -9,8 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RecyclingScrollList.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "progression/leaderboard/PopupFakeLeaderboard.h"
 #include "progression/leaderboard/PopupFakeLeaderboardEndgame.h"
@@ -45,6 +46,10 @@ protected:
         ResetEngine();
         StartAt(now);
     }
+    /// Where the pictures for a look go: the test's working folder.
+    static std::string Picture(const char* name) {
+        return (std::filesystem::current_path() / name).string();
+    }
     int Trophies() const { return board->leaderDataSave.userData->trophy; }
     int SeedTrophies(const char* name) const {
         for (const auto& seed : *board->leaderDataSave.top3) {
@@ -63,11 +68,10 @@ TEST_F(LeaderboardTest, TrophiesPerFinishedGameFollowTheLevelRules) {
         bool bonus, blind, daily;
         int earned;
     };
-    const Case cases[] = {{1, false, false, false, 0}, {2, true, true, false, 0},
-                          {3, false, false, false, 2}, {4, false, true, false, 2},
-                          {5, false, true, false, 3},  {6, false, true, false, 2},
-                          {8, true, false, false, 2},  {9, false, false, false, 1},
-                          {9, false, false, true, 0}};
+    const Case cases[] = {
+        {1, false, false, false, 0}, {2, true, true, false, 0},   {3, false, false, false, 2},
+        {4, false, true, false, 2},  {5, false, true, false, 3},  {6, false, true, false, 2},
+        {8, true, false, false, 2},  {9, false, false, false, 1}, {9, false, false, true, 0}};
     for (const Case& c : cases) {
         board->leaderDataSave.gamesFinished = c.daily ? c.level : c.level - 1;
         const int before = Trophies();
@@ -157,6 +161,13 @@ TEST_F(LeaderboardTest, TheGameOverShowsNothingTheTrophiesOrTheClimb) {
         runner->RunFrames(30);
         lose->Show();
         runner->RunFrames(2);
+        // What the panel shows waits for the game over's interstitial.
+        for (int i = 0; i < 900 && !lose->ShowAdDone(); ++i) {
+            EXPECT_FALSE(end->winTrophyPanel->ActiveInHierarchy() ||
+                         end->rankUpPanel->ActiveInHierarchy());
+            runner->RunFrames(1);
+        }
+        runner->RunFrames(2);
     };
     gameOver();
     EXPECT_FALSE(end->Owner().ActiveSelf()) << "the first game earns nothing";
@@ -168,6 +179,7 @@ TEST_F(LeaderboardTest, TheGameOverShowsNothingTheTrophiesOrTheClimb) {
     EXPECT_EQ(end->promotionText->text, "Novice");
     gameOver();
     ASSERT_TRUE(end->winTrophyPanel->ActiveSelf()) << "the same rank: the trophies won";
+    EXPECT_EQ(Play("wait 0.5s\nscreenshot " + Picture("game_over_trophies.png")), "");
     EXPECT_EQ(end->winTrophyText->text, "You get x2");
     EXPECT_EQ(end->winTrophySecondText->text, "Trophies!");
     // Game 7 of a player about to reach Apprentice: the climb, then the rank.
@@ -176,7 +188,10 @@ TEST_F(LeaderboardTest, TheGameOverShowsNothingTheTrophiesOrTheClimb) {
     gameOver();
     ASSERT_TRUE(end->rankUpPanel->ActiveSelf());
     EXPECT_TRUE(end->IsAnimating());
-    ASSERT_EQ(Play("wait 7s"), "");
+    EXPECT_EQ(Play("wait 0.3s\nscreenshot " + Picture("game_over_lift.png") +
+                   "\nwait 1.1s\nscreenshot " + Picture("game_over_climb.png")),
+              "");
+    ASSERT_EQ(Play("wait 5.6s\nscreenshot " + Picture("game_over_rank.png")), "");
     EXPECT_FALSE(end->IsAnimating());
     ASSERT_TRUE(end->rankPanel->ActiveSelf());
     EXPECT_EQ(end->promotionText->text, "Apprentice");
@@ -192,6 +207,7 @@ TEST_F(LeaderboardTest, TheBoardOpensFromHomeAroundThePlayerAndScrolls) {
     ASSERT_TRUE(popup && popup->IsShow());
     const int position = board->UserPosition();
     EXPECT_EQ(popup->list->FirstVisibleItem(), position - 1 - 2) << "two rows above the player";
+    EXPECT_EQ(Play("screenshot " + Picture("leaderboard.png")), "");
     ASSERT_NE(popup->list->RowOfItem(position - 1), nullptr);
     const std::size_t rows = popup->list->Rows().size();
     EXPECT_LE(rows, 10u) << "only the visible rows exist";

@@ -55,7 +55,8 @@ void InputField::Update() {
     // Only single-byte characters reach the validator; the rest of a UTF-8 sequence is dropped.
     for (char typed : Input::TextTyped()) {
         if (static_cast<unsigned char>(typed) >= 0x80) continue;
-        const char accepted = onValidateInput ? onValidateInput(m_Text, typed) : Printable(m_Text, typed);
+        const char accepted =
+            onValidateInput ? onValidateInput(m_Text, typed) : Printable(m_Text, typed);
         if (accepted == 0) continue;
         m_Text += accepted;
         changed = true;

@@ -37,7 +37,8 @@ void PopupFakeLeaderboard::Setup(RecyclingScrollList::RowFactory makeRow) {
         };
         nameField->onValueChanged.AddListener([this] { OnNameChanged(); });
     }
-    if (list) list->Setup(std::move(makeRow), [this](SceneObject& row, int item) { BindRow(row, item); });
+    if (list)
+        list->Setup(std::move(makeRow), [this](SceneObject& row, int item) { BindRow(row, item); });
 }
 
 void PopupFakeLeaderboard::Show() {
@@ -92,7 +93,8 @@ void PopupFakeLeaderboard::LoadUserInfor() {
     }
     ShowBadge(infoBadge, infoRankText);
     if (!infoNextText || !board || !board->dataConfig) return;
-    const int trophies = board->leaderDataSave.userData ? board->leaderDataSave.userData->trophy : 0;
+    const int trophies =
+        board->leaderDataSave.userData ? board->leaderDataSave.userData->trophy : 0;
     std::string next = "Top rank reached!";
     for (const LeaderboardRankData& rank : board->dataConfig->ranksList) {
         if (rank.trophyToRankup > trophies) {
@@ -136,8 +138,9 @@ void PopupFakeLeaderboard::SetPopupType(PopupType type) {
     }
     const FakeLeaderboardController* board = Leaderboard();
     if (nameField) {
-        nameField->SetText(board && board->leaderDataSave.userData ? board->leaderDataSave.userData->name
-                                                                   : std::string());
+        nameField->SetText(board && board->leaderDataSave.userData
+                               ? board->leaderDataSave.userData->name
+                               : std::string());
         nameField->Focus();
     }
     OnNameChanged();

@@ -40,7 +40,30 @@ void PopupFakeLeaderboardEndgame::HidePanel() {
     Owner().SetActive(false);
 }
 
+void PopupFakeLeaderboardEndgame::Present(std::function<void()> show) {
+    if (!showWhen) {
+        show();
+        return;
+    }
+    ShowOnly(nullptr);
+    m_Animation = StartRoutine(PresentWhenReady(std::move(show)));
+}
+
+Routine PopupFakeLeaderboardEndgame::PresentWhenReady(std::function<void()> show) {
+    // The screen showing the panel may still be starting what it waits for in this frame.
+    co_await WaitFrame{};
+    // A named awaiter: GCC 12 destroys a temporary holding a std::function twice in co_await.
+    WaitUntil ready{showWhen};
+    co_await std::move(ready);
+    m_Animation = 0;
+    show();
+}
+
 void PopupFakeLeaderboardEndgame::ShowWinTrophy(int n) {
+    Present([this, n] { ShowWinTrophyNow(n); });
+}
+
+void PopupFakeLeaderboardEndgame::ShowWinTrophyNow(int n) {
     ShowOnly(winTrophyPanel);
     std::string text = "You get x";
     text += std::to_string(n);
@@ -113,6 +136,10 @@ float PopupFakeLeaderboardEndgame::SlotY(int slot, float offset) const {
 }
 
 void PopupFakeLeaderboardEndgame::ShowRankup(bool isPromote, bool animate) {
+    Present([this, isPromote, animate] { ShowRankupNow(isPromote, animate); });
+}
+
+void PopupFakeLeaderboardEndgame::ShowRankupNow(bool isPromote, bool animate) {
     ShowOnly(rankUpPanel);
     FillNeighbours();
     if (!animate) {

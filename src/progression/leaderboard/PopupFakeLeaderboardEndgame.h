@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/_BaseBehaviour.h"
@@ -53,6 +54,9 @@ public:
     float viewportCenterY = 0.0f;
     /// The player's row that is lifted out of the list.
     FakeLeaderboardCellView* myRow = nullptr;
+    /// When set, what the panel shows waits until this holds (the game over's interstitial
+    /// has gone), so the climb plays where the player sees it.
+    std::function<bool()> showWhen;
 
     /// Only the win panel: "You get x" + n, then "Trophy!" or "Trophies!".
     void ShowWinTrophy(int n);
@@ -67,6 +71,12 @@ public:
 
 private:
     void ShowOnly(SceneObject* panel);
+    /// Runs `show` now, or from the next frame on once `showWhen` holds (nothing shown until
+    /// then).
+    void Present(std::function<void()> show);
+    Routine PresentWhenReady(std::function<void()> show);
+    void ShowWinTrophyNow(int n);
+    void ShowRankupNow(bool isPromote, bool animate);
     void FillNeighbours();
     void SetContentOffset(float offset);
     float MaxOffset() const;

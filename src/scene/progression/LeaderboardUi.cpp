@@ -157,8 +157,10 @@ FakeLeaderboardCellView* BuildCell(SceneObject& row, float width) {
     cell->flagImage = flag->AddComponent<Image>();
     cell->flagImage->raycastTarget = false;
     cell->nameText = RowText(*content, "Name", 226.0f, width - 420.0f, TextAnchor::MiddleLeft);
-    cell->trophyText = RowText(*content, "Trophies", width - 190.0f, 120.0f, TextAnchor::MiddleRight);
-    Image* cup = NativeImage(*content, "Cup", LEFT, {width - 40.0f, 0.0f}, ResultSprites::Get().trophy);
+    cell->trophyText =
+        RowText(*content, "Trophies", width - 190.0f, 120.0f, TextAnchor::MiddleRight);
+    Image* cup =
+        NativeImage(*content, "Cup", LEFT, {width - 40.0f, 0.0f}, ResultSprites::Get().trophy);
     cup->raycastTarget = false;
     const float scale = TROPHY_ICON / result_metrics::EMBLEM;
     cup->Owner().transform.SetLocalScale({scale, scale, 1.0f});
@@ -187,13 +189,13 @@ void BuildInfoPanel(SceneObject& card, PopupFakeLeaderboard& board) {
     SceneObject& p = panel->Owner();
     Caption(p, "Title", {0.0f, 230.0f}, {700.0f, 70.0f}, "YOUR RANK", 52.0f, palette::TEXT_DARK);
     board.infoBadge = Badge(p, "Badge", {0.0f, 80.0f}, BADGE);
-    board.infoRankText = Caption(p, "Rank", {0.0f, -30.0f}, {700.0f, 64.0f}, "", 48.0f,
-                                 palette::TEXT_DARK);
+    board.infoRankText =
+        Caption(p, "Rank", {0.0f, -30.0f}, {700.0f, 64.0f}, "", 48.0f, palette::TEXT_DARK);
     board.infoCell = FixedCell(p, "MyRow", {0.0f, -120.0f}, 680.0f);
-    board.infoNextText = Caption(p, "Next", {0.0f, -215.0f}, {700.0f, 50.0f}, "", 34.0f,
-                                 palette::TEXT_SOFT);
-    board.btnLeaveInfo = PictureButton(p, "BtnLeaveInfo", {330.0f, 260.0f},
-                                       HomeSprites::Get().closeButton);
+    board.infoNextText =
+        Caption(p, "Next", {0.0f, -215.0f}, {700.0f, 50.0f}, "", 34.0f, palette::TEXT_SOFT);
+    board.btnLeaveInfo =
+        PictureButton(p, "BtnLeaveInfo", {330.0f, 260.0f}, HomeSprites::Get().closeButton);
     dim->SetActive(false);
 }
 
@@ -213,8 +215,8 @@ void BuildEditPanel(SceneObject& card, PopupFakeLeaderboard& board) {
                                   "4 to 12 letters or digits", 34.0f, palette::CHERRY)
                               ->Owner();
     board.btnNameOk = PictureButton(p, "BtnNameOk", {0.0f, -170.0f}, Sprites().okButton);
-    board.btnLeaveEdit = PictureButton(p, "BtnLeaveEdit", {330.0f, 260.0f},
-                                       HomeSprites::Get().closeButton);
+    board.btnLeaveEdit =
+        PictureButton(p, "BtnLeaveEdit", {330.0f, 260.0f}, HomeSprites::Get().closeButton);
     dim->SetActive(false);
 }
 
@@ -225,10 +227,10 @@ void BuildBoardPopup(SceneObject& root) {
     SceneObject* card = Card(root, Sprites().boardCard);
     board->mainPanel = card;
     Ribbon(*card, Sprites().ribbon, BOARD_CARD.y);
-    board->btnClose = PictureButton(
-        *card, "BtnCloseBoard",
-        {BOARD_CARD.x * 0.5f - CLOSE_INSET, BOARD_CARD.y * 0.5f - CLOSE_INSET},
-        HomeSprites::Get().closeButton);
+    board->btnClose =
+        PictureButton(*card, "BtnCloseBoard",
+                      {BOARD_CARD.x * 0.5f - CLOSE_INSET, BOARD_CARD.y * 0.5f - CLOSE_INSET},
+                      HomeSprites::Get().closeButton);
     for (int place = 0; place < 3; ++place) {
         board->podium[std::size_t(place)] = FixedCell(
             *card, "Podium", {0.0f, PODIUM_Y - place * PODIUM_ROW}, ROW_WIDTH, PODIUM_ROW - 4.0f);
@@ -239,13 +241,13 @@ void BuildBoardPopup(SceneObject& root) {
     board->list->rowHeight = ROW;
     board->myCell = FixedCell(*card, "MyRow", {0.0f, MY_ROW_Y}, ROW_WIDTH);
     board->myBadge = Badge(*card, "MyBadge", {-300.0f, MY_ROW_Y - 120.0f}, SMALL_BADGE);
-    board->myRankText = Caption(*card, "MyRank", {-120.0f, MY_ROW_Y - 120.0f}, {260.0f, 60.0f},
-                                "", 44.0f, palette::TEXT_DARK);
+    board->myRankText = Caption(*card, "MyRank", {-120.0f, MY_ROW_Y - 120.0f}, {260.0f, 60.0f}, "",
+                                44.0f, palette::TEXT_DARK);
     board->btnInfo = TextButton(*card, "BtnInfo", {-120.0f, MY_ROW_Y - 175.0f}, {260.0f, 50.0f},
                                 "rank details", 30.0f);
     board->btnInfoSecond = &*board->btnInfo;
-    board->btnEditName = PictureButton(*card, "BtnEditName", {250.0f, MY_ROW_Y - 135.0f},
-                                       Sprites().editButton);
+    board->btnEditName =
+        PictureButton(*card, "BtnEditName", {250.0f, MY_ROW_Y - 135.0f}, Sprites().editButton);
     Caption(*card, "SimulatedNote", {0.0f, NOTE_Y}, {800.0f, 50.0f},
             "Players are simulated offline", 32.0f, palette::TEXT_SOFT);
     BuildInfoPanel(*card, *board);
@@ -270,16 +272,16 @@ PopupFakeLeaderboardEndgame* BuildEndPanel(SceneObject& card, float cardHeight) 
     end->winTrophyPanel = win;
     Image* cup = result_parts::Picture(*win, "Cup", {-250.0f, 0.0f}, result.trophy);
     cup->Owner().transform.SetLocalScale({0.8f, 0.8f, 1.0f});
-    end->winTrophyText = Caption(*win, "Text", {110.0f, 45.0f}, {520.0f, 80.0f}, "", 60.0f,
-                                 palette::TEXT_DARK);
-    end->winTrophySecondText = Caption(*win, "Second", {110.0f, -40.0f}, {520.0f, 70.0f}, "",
-                                       50.0f, palette::TEXT_SOFT);
+    end->winTrophyText =
+        Caption(*win, "Text", {110.0f, 45.0f}, {520.0f, 80.0f}, "", 60.0f, palette::TEXT_DARK);
+    end->winTrophySecondText =
+        Caption(*win, "Second", {110.0f, -40.0f}, {520.0f, 70.0f}, "", 50.0f, palette::TEXT_SOFT);
 
     SceneObject* rank = Stretch(root, "Rank");
     end->rankPanel = rank;
     end->badgeImage = Badge(*rank, "Badge", {-250.0f, 0.0f}, BADGE * 1.3f);
-    end->positionText = Caption(*rank, "Position", {110.0f, 0.0f}, {520.0f, 80.0f}, "", 56.0f,
-                                palette::TEXT_DARK);
+    end->positionText =
+        Caption(*rank, "Position", {110.0f, 0.0f}, {520.0f, 80.0f}, "", 56.0f, palette::TEXT_DARK);
     SceneObject* promotion = Stretch(*rank, "Promotion");
     end->promotionGroup = promotion;
     Caption(*promotion, "Promoted", {110.0f, 50.0f}, {520.0f, 70.0f}, "PROMOTED!", 52.0f,
@@ -299,7 +301,8 @@ PopupFakeLeaderboardEndgame* BuildEndPanel(SceneObject& card, float cardHeight) 
     content->GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
     end->neighbourContent = content->GetComponent<RectTransform>();
     for (int slot = 0; slot < NEIGHBOUR_SLOTS; ++slot) {
-        SceneObject* row = Node(*content, "Row", TOP, {0.0f, -END_ROW * slot}, {ROW_WIDTH, END_ROW});
+        SceneObject* row =
+            Node(*content, "Row", TOP, {0.0f, -END_ROW * slot}, {ROW_WIDTH, END_ROW});
         row->GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};
         end->neighbourRows.push_back(BuildCell(*row, ROW_WIDTH));
     }
@@ -319,9 +322,11 @@ void ShowTrophiesOnGameOver(PopupLevelLose& lose, PopupFakeLeaderboardEndgame& p
     lose.onShow.Add([weak] {
         FakeLeaderboardController* board = Leaderboard();
         GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? Pool::Get<GamePlayGroup>() : nullptr;
-        const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
+        const PlayerSecret* player =
+            Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
         if (!board || !field || !weak) return;
-        const bool newBest = player && field->currentScore > 0 && field->currentScore >= player->bestScore;
+        const bool newBest =
+            player && field->currentScore > 0 && field->currentScore >= player->bestScore;
         board->ShowLeaderBoardPanelEndGame(weak.Get(), newBest, false, field->IsDailyChallenge());
     });
 }
@@ -333,8 +338,11 @@ void AddToGameOver(SceneObject& canvas, PopupFakeLeaderboard& board) {
     // The card rises to make room for the trophies under it.
     card.GetComponent<RectTransform>()->anchoredPosition.y += LOSE_LIFT;
     PopupFakeLeaderboardEndgame* end = BuildEndPanel(card, result_metrics::LOSE_CARD.y);
+    WeakRef<PopupLevelLose> shown(lose);
+    end->showWhen = [shown] { return !shown || shown->ShowAdDone(); };
     ShowTrophiesOnGameOver(*lose, *end);
-    Button* open = PictureButton(card, "BtnLoseLeaderboard", {320.0f, 200.0f}, Sprites().loseButton);
+    Button* open =
+        PictureButton(card, "BtnLoseLeaderboard", {320.0f, 200.0f}, Sprites().loseButton);
     WeakRef<PopupFakeLeaderboard> weak(&board);
     open->onClick.AddListener([weak] {
         if (weak) weak->Show();
