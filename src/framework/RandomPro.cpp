@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "framework/WeightedIndex.h"
+#include "platform/core/Random.h"
 
-RandomPro::RandomPro() : m_RNG(RandomEngine::FromProcessRandom()) {}
+RandomPro::RandomPro() : m_RNG(vyr::Random::Next()) {}
 
 RandomPro::RandomPro(int seed) : m_RNG(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/RandomEngine.h"
 #include "platform/core/Vec3.h"
+#include "platform/core/Xoshiro.h"
 
 /// A random generator object with its own sequence: seeded (reproducible within a build) or
 /// unseeded, which takes its seed from the process-wide `vyr::Random` so seeded runs repeat.
@@ -82,6 +82,6 @@ private:
         return -1;
     }
 
-    RandomEngine m_RNG;
+    vyr::Xoshiro m_RNG;
     std::vector<int> m_ListIndex;
 };

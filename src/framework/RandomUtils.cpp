@@ -3,10 +3,17 @@
 #include <cstdint>
 
 #include "framework/WeightedIndex.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Random.h"
 
-std::optional<RandomEngine>& RandomUtils::rng() {
-    static std::optional<RandomEngine> engine;
+namespace {
+
+const vyr::EngineState::Facility kSeededRng{[] { RandomUtils::ResetToProcessRandom(); }};
+
+}  // namespace
+
+std::optional<vyr::Xoshiro>& RandomUtils::rng() {
+    static std::optional<vyr::Xoshiro> engine;
     return engine;
 }
 
@@ -15,11 +22,11 @@ int RandomUtils::Index(int n) {
 }
 
 float RandomUtils::RangeInclusive(float min, float max) {
-    return rng() ? rng()->RangeInclusive(min, max) : vyr::Random::Range(min, max);
+    return rng() ? rng()->Range(min, max) : vyr::Random::Range(min, max);
 }
 
 void RandomUtils::Reseed(int seed) {
-    rng() = RandomEngine(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+    rng() = vyr::Xoshiro(static_cast<uint64_t>(static_cast<int64_t>(seed)));
 }
 
 void RandomUtils::ResetToProcessRandom() {

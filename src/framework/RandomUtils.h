@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/RandomEngine.h"
+#include "platform/core/Xoshiro.h"
 
 /// Random choices over lists with one process-wide generator `rng`. Until `SampleWithSeed`
 /// replaces it, `rng` is the process-wide `vyr::Random`, so seeded runs repeat. Main thread
@@ -48,5 +48,5 @@ private:
     static int Index(int n);
     static float RangeInclusive(float min, float max);
     static void Reseed(int seed);
-    static std::optional<RandomEngine>& rng();
+    static std::optional<vyr::Xoshiro>& rng();
 };

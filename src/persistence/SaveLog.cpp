@@ -1,5 +1,7 @@
 #include "persistence/SaveLog.h"
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -8,6 +10,8 @@ std::vector<Logs>& List() {
     static std::vector<Logs> listLogs;
     return listLogs;
 }
+
+const EngineState::Facility kLogs{[] { SaveLog::Clear(); }};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "framework/RandomPro.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayTemplates.h"
+#include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -18,8 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/HelperStock.h"
 #include "ui/ScreenAds.h"
 #include "ui/TweenControl.h"
@@ -183,7 +183,9 @@ void PopupProgressRewardBasket::OnCollectionButtonClick() {
     m_Claiming = true;
     SetBothButtonClaimInteracable(false);
     ScreenAds::Interstitial(*this, [this] {
-        if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickClaimBasket{});
+        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+            analytics->PushEvent(tracking::ClickClaimBasket{});
+        }
         Claim(false);
     });
 }
@@ -195,8 +197,8 @@ void PopupProgressRewardBasket::OnClaimX2ButtonClickS() {
     ScreenAds::Rewarded(
         *this,
         [this] {
-            if (ServicesController* hub = Services()) {
-                hub->PushEvent(tracking::ClickClaimRewardAdsBasket{});
+            if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+                analytics->PushEvent(tracking::ClickClaimRewardAdsBasket{});
             }
             Claim(true);
         },

@@ -20,7 +20,7 @@
 #include "platform/ui/UiTree.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "progression/leaderboard/PopupFakeLeaderboard.h"
-#include "scene/EngineReset.h"
+#include "platform/core/EngineState.h"
 #include "scene/progression/LeaderboardUi.h"
 #include "scene/ui/UiCanvasLayout.h"
 
@@ -48,7 +48,7 @@ std::shared_ptr<GameConfig> TenThousandConfig() {
 
 void BM_BuildBoardOf10000(benchmark::State& state) {
     Log::SetEcho(false);
-    ResetEngine();
+    EngineState::Reset();
     Pool::Set(TenThousandConfig());
     Scene scene;
     auto* board = scene.CreateObject("Board")->AddComponent<FakeLeaderboardController>();
@@ -58,13 +58,13 @@ void BM_BuildBoardOf10000(benchmark::State& state) {
         benchmark::DoNotOptimize(ranked.data());
     }
     state.counters["players"] = double(board->leaderDataSave.allPlayers().size());
-    ResetEngine();
+    EngineState::Reset();
 }
 BENCHMARK(BM_BuildBoardOf10000)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollFrameOf10000(benchmark::State& state) {
     Log::SetEcho(false);
-    ResetEngine();
+    EngineState::Reset();
     Screen::SetSize(540, 960);
     auto config = TenThousandConfig();
     Pool::Set(config);
@@ -94,7 +94,7 @@ void BM_ScrollFrameOf10000(benchmark::State& state) {
     state.counters["rows"] = double(list.Rows().size());
     state.counters["items"] = double(list.ItemCount());
     state.counters["uiNodes"] = double(nodes.size());
-    ResetEngine();
+    EngineState::Reset();
 }
 BENCHMARK(BM_ScrollFrameOf10000)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "framework/Pool.h"
 #include "persistence/IDataServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -43,7 +44,7 @@ protected:
         runner.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
         StartAt(now);
     }
     /// Where the pictures for a look go: the test's working folder.

@@ -2,6 +2,7 @@
 #include "framework/Game.h"
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

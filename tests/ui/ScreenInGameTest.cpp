@@ -356,7 +356,7 @@ TEST(ScreenInGameTest, DeveloperWinAndLoseButtonsExistOnlyInDevelopment) {
         ASSERT_NE(world.screen->btnLevelWin, nullptr);
         ASSERT_NE(world.screen->btnLevelLose, nullptr);
         EXPECT_TRUE(world.screen->btnLevelWin->Owner().ActiveInHierarchy());
-        world.events->names.clear();
+        world.events->Clear();
         world.screen->btnLevelWin->Click();
         world.screen->btnLevelLose->Click();
         EXPECT_EQ(world.events->Count(EventList::GamePlay::LEVEL_WIN), 1);

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/EngineState.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Label.h"
@@ -12,6 +13,8 @@ WeakRef<InputField>& Focused() {
     static WeakRef<InputField> focused;
     return focused;
 }
+
+const EngineState::Facility kFocus{[] { Focused() = WeakRef<InputField>(); }};
 
 char Printable(const std::string&, char typed) {
     return typed >= ' ' && typed <= '~' ? typed : 0;

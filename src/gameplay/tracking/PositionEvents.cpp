@@ -1,4 +1,4 @@
-#include "services/tracking/PositionEvents.h"
+#include "gameplay/tracking/PositionEvents.h"
 
 namespace vyr::tracking {
 

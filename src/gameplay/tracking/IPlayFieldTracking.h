@@ -7,7 +7,8 @@ namespace vyr::tracking {
 /// What the analytics records read from the running game's play field. The play field
 /// implements it and registers itself in `Pool` under this interface when it locates itself
 /// (`Pool::Set<tracking::IPlayFieldTracking>(this)`), so the records read the live game
-/// without the services layer knowing the gameplay layer. Main thread only.
+/// without depending on the play field's class (and tests give them fixed numbers). Main
+/// thread only.
 class IPlayFieldTracking {
 public:
     virtual ~IPlayFieldTracking() = default;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "services/tracking/Game.h"
+#include "gameplay/tracking/Game.h"
 
 namespace vyr::tracking {
 

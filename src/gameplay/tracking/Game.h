@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "gameplay/tracking/IPlayFieldTracking.h"
 #include "services/AnalyticEvent.h"
-#include "services/tracking/IPlayFieldTracking.h"
 
 namespace vyr {
 class Game;
@@ -15,7 +15,8 @@ namespace vyr::tracking {
 
 /// Base of the game's analytics records: reaches the live game objects it reports on. Each
 /// accessor returns the field when a test set it, else the object registered in `Pool` (null
-/// when none is). Records are built at the push: `Services()->PushEvent(tracking::PlayLevel{})`.
+/// when none is). Records are built at the push:
+/// `Services<IGameAnalytics>()->PushEvent(tracking::PlayLevel{})`.
 class Game : public AnalyticEvent {
 public:
     std::string Name() const override { return "GAME"; }

@@ -1,4 +1,4 @@
-#include "services/tracking/Game.h"
+#include "gameplay/tracking/Game.h"
 
 #include "config/GameConfig.h"
 #include "framework/Game.h"

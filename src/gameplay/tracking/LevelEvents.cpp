@@ -1,4 +1,4 @@
-#include "services/tracking/LevelEvents.h"
+#include "gameplay/tracking/LevelEvents.h"
 
 namespace vyr::tracking {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ServicesTestSupport.h"
 #include "framework/Game.h"
+#include "gameplay/tracking/TrackingEvent.h"
 #include "persistence/PlayerSecret.h"
-#include "services/tracking/TrackingEvent.h"
+#include "services/ServicesTestSupport.h"
 
 namespace vyr::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/tracking/Game.h"
+#include "gameplay/tracking/Game.h"
 
 namespace vyr::tracking {
 

@@ -1,3 +1,5 @@
+#include "services/ServicesSupport.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,13 +11,15 @@
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrivateFiles.h"
-#include "services/ServicesController.h"
 
 namespace vyr {
 
-void ServicesController::StartReviewInfo() {
-    if (!m_Clients.review) return;
-    m_Clients.review->RequestReviewFlow(
+ServicesSupport::ServicesSupport(ServicesContext context) : m_Context(context) {}
+
+void ServicesSupport::StartReviewInfo() {
+    IInAppReview* review = m_Context.clients.review.get();
+    if (!review) return;
+    review->RequestReviewFlow(
         [watcher = m_Lifetime.Watch(), this](const ReviewRequestResult& result) {
             if (!watcher.Alive()) return;
             if (!result.success) {
@@ -27,25 +31,27 @@ void ServicesController::StartReviewInfo() {
         });
 }
 
-void ServicesController::RateUs() {
+void ServicesSupport::RateUs() {
     Log::Warning("rate us");
-    if (!m_PlayReviewInfo || !m_Clients.review) return;
-    m_Clients.review->LaunchReviewFlow(*m_PlayReviewInfo, [](const ReviewLaunchResult& result) {
+    IInAppReview* review = m_Context.clients.review.get();
+    if (!m_PlayReviewInfo || !review) return;
+    review->LaunchReviewFlow(*m_PlayReviewInfo, [](const ReviewLaunchResult& result) {
         if (!result.success) {
             Log::Error("launch review error:" + std::string(ReviewErrorCodeName(result.error)));
         }
     });
 }
 
-void ServicesController::RequestUserIdfa() {
+void ServicesSupport::RequestUserIdfa() {
     if (IsHaveIDFA()) {
         // The id itself never reaches the log.
         Log::Warning("advertisingId is known (not logged)");
         return;
     }
-    if (!m_Clients.advertisingId || m_IsRequestingIdfa) return;
+    IAdvertisingId* advertisingId = m_Context.clients.advertisingId.get();
+    if (!advertisingId || m_IsRequestingIdfa) return;
     m_IsRequestingIdfa = true;
-    m_Clients.advertisingId->RequestAdvertisingId(
+    advertisingId->RequestAdvertisingId(
         [watcher = m_Lifetime.Watch(), this](const AdvertisingIdResult& result) {
             if (!watcher.Alive()) return;
             m_IsRequestingIdfa = false;
@@ -57,7 +63,8 @@ void ServicesController::RequestUserIdfa() {
         });
 }
 
-std::string ServicesController::BuildLogFileText() {
+std::string ServicesSupport::BuildLogFileText(const IJsonService& json,
+                                              const ServiceData& serviceData) const {
     const nlohmann::ordered_json logs = [] {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const Logs& log : SaveLog::GetLog()) {
@@ -68,23 +75,22 @@ std::string ServicesController::BuildLogFileText() {
         return list;
     }();
     const PlayerSecret* player = Pool::Get<PlayerSecret>();
-    const std::string playerJson = player ? m_Json->ToJson(*player) : std::string("{}");
-    const std::string serviceJson = m_Json->ToJson(*m_ServiceData);
+    const std::string playerJson = player ? json.ToJson(*player) : std::string("{}");
+    const std::string serviceJson = json.ToJson(serviceData);
     // The advertising id is left out: support does not need it, and the file leaves the
     // device by mail.
-    return "IDFA:(not included)\n\nLog:\n" + m_Json->Dump(logs) + "\n\nPlayerData:\n2" +
+    return "IDFA:(not included)\n\nLog:\n" + json.Dump(logs) + "\n\nPlayerData:\n2" +
            SecurityPlayerPrefs::Encrypt(playerJson) + "\n\nServiceData:\n2" +
            SecurityPlayerPrefs::Encrypt(serviceJson);
 }
 
-void ServicesController::SaveLogToFile() {
-    EnsureBound();
+void ServicesSupport::SaveLogToFile(const IJsonService& json, const ServiceData& serviceData) {
     try {
         const std::filesystem::path file =
             Application::PersistentDataPath() / std::string(LOG_FILE_NAME);
         std::error_code ec;
         PrivateFiles::CreateFolders(file.parent_path(), ec);
-        const std::string text = BuildLogFileText();
+        const std::string text = BuildLogFileText(json, serviceData);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         PrivateFiles::Restrict(file);
         out << text;
@@ -107,24 +113,25 @@ std::string PlatformSupport() {
 
 }  // namespace
 
-void ServicesController::SendEmail() {
-    SaveLogToFile();
+void ServicesSupport::SendEmail(const IJsonService& json, const ServiceData& serviceData) {
+    SaveLogToFile(json, serviceData);
     MailMessage mail;
-    mail.address = config->emailSupport;
+    mail.address = m_Context.Config().emailSupport;
     mail.subject = std::string(PRODUCT_NAME) + PlatformSupport();
     mail.body = std::string(PRODUCT_NAME) + " version: " + Application::Version() + "\n" + "\n" +
                 "Hello, " + "\n";
     Log::Info("message SendEmail: " + mail.body);
     mail.attachment = Application::PersistentDataPath() / std::string(LOG_FILE_NAME);
     mail.title = "Support";
-    if (!m_Clients.mail) return;
-    m_Clients.mail->Compose(mail, [](const MailResult& result) {
+    IMailComposer* composer = m_Context.clients.mail.get();
+    if (!composer) return;
+    composer->Compose(mail, [](const MailResult& result) {
         if (!result.success) Log::Warning("Support mail failed: " + result.error);
     });
 }
 
-void ServicesController::OpenPrivacyPolicyURL() {
-    const std::string& url = config->privacyPolicy;
+void ServicesSupport::OpenPrivacyPolicyURL() {
+    const std::string& url = m_Context.Config().privacyPolicy;
     if (url.find_first_not_of(" \t\r\n") == std::string::npos) return;
     // Only web addresses go to the browser; anything else could name a local program or file.
     const bool isWeb = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -134,11 +141,12 @@ void ServicesController::OpenPrivacyPolicyURL() {
         Log::Warning("Privacy policy address is not a web address; not opened");
         return;
     }
-    if (!m_Clients.browser) {
+    const ProgramLauncher& browser = m_Context.clients.browser;
+    if (!browser) {
         Log::Info("Privacy policy: " + url);
         return;
     }
-    if (m_Clients.browser({"xdg-open", url}) != LaunchOutcome::Started) {
+    if (browser({"xdg-open", url}) != LaunchOutcome::Started) {
         Log::Warning("Privacy policy: no browser could be started; the address is " + url);
     }
 }

@@ -1,4 +1,4 @@
-#include "services/tracking/ButtonEvents.h"
+#include "gameplay/tracking/ButtonEvents.h"
 
 #include "persistence/PlayerSecret.h"
 

@@ -1,3 +1,5 @@
+#include "services/ServicesAds.h"
+
 #include <string>
 
 #include "framework/Game.h"
@@ -9,13 +11,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "services/AdjustAnalyticEventConfig.h"
 #include "services/BannerAds.h"
 #include "services/DeviceFacts.h"
 #include "services/IToastNotify.h"
-#include "services/ServicesController.h"
+#include "services/ServicesAnalytics.h"
 
 namespace vyr {
 
@@ -27,42 +31,65 @@ constexpr float PRELOAD_SECONDS = 3.0f;
 // Devices whose tall screens need no extra room under the white banner.
 constexpr std::string_view FLAT_BANNER_MODELS[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2"};
 
-void Run(const ServicesController::AdsAction& action) {
+void Run(const ServicesAds::AdsAction& action) {
     if (action) action();
 }
 
 }  // namespace
 
-float ServicesController::RealTimeNow() const {
+ServicesAds::ServicesAds(Component& host, ServicesContext context, ServiceData& serviceData,
+                         ServicesAnalytics& analytics, float& lastFullAdsTime)
+    : m_Host(host),
+      m_Context(context),
+      m_ServiceData(serviceData),
+      m_Analytics(analytics),
+      m_LastFullAdsTime(lastFullAdsTime) {}
+
+ServicesAds::~ServicesAds() = default;
+
+void ServicesAds::SetService(std::unique_ptr<IAdsService> service) {
+    m_Ads = std::move(service);
+}
+
+void ServicesAds::ReadMilestoneLists() {
+    const AdjustAnalyticEventConfig* events = m_Context.Config().adjustEventConfig.get();
+    if (!events) return;
+    m_DictListMilestoneAd[RevAdType::INTER] = events->GetListRevInter();
+    m_DictListMilestoneAd[RevAdType::BANNER] = events->GetListRevBanner();
+    m_DictListMilestoneAd[RevAdType::REWARD] = events->GetListRevReward();
+    m_DictListMilestoneAd[RevAdType::INTER_N_REWARD] = events->GetListRevInterNReward();
+    for (const auto& [type, list] : m_DictListMilestoneAd) {
+        std::string line = std::string(RevAdTypeName(type)) + ":";
+        for (int value : list) line += std::to_string(value) + ",";
+        if (!list.empty()) line.pop_back();
+        Log::Warning(line);
+    }
+}
+
+float ServicesAds::RealTimeNow() const {
     return static_cast<float>(Time::RealtimeSinceStartup());
 }
 
-bool ServicesController::IsCanShowFullAds() {
-    IAdsService* ads = Ads();
-    return ads && ads->IsLoaded(AdsEnum::INTERSTITIAL);
+bool ServicesAds::IsCanShowFullAds() const {
+    return m_Ads && m_Ads->IsLoaded(AdsEnum::INTERSTITIAL);
 }
 
-bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
-    if (lastFullAdsTime < 0.0f) return IsCanShowFullAds();
-    return RealTimeNow() - lastFullAdsTime >= timeCondition && IsCanShowFullAds();
+bool ServicesAds::IsCanShowFullAdsWithTime(float timeCondition) const {
+    if (m_LastFullAdsTime < 0.0f) return IsCanShowFullAds();
+    return RealTimeNow() - m_LastFullAdsTime >= timeCondition && IsCanShowFullAds();
 }
 
-bool ServicesController::IsFullAdsBlocked() {
+bool ServicesAds::IsFullAdsBlocked() const {
     const Game* game = Pool::Get<Game>();
     const PlayerSecret* player = Pool::Get<PlayerSecret>();
     const bool firstLevel = player && player->currentLevelSurvival <= 0;
     if (game && game->blockAdsFirstLevel && firstLevel) return true;
-    return config->IsNoAds || GetServiceData().isNoAds;
+    return m_Context.Config().IsNoAds || m_ServiceData.isNoAds;
 }
 
-void ServicesController::ShowFullAds(std::string_view position, AdsAction closeCallback) {
-    ShowFullAds(std::move(closeCallback), {}, {}, position);
-}
-
-void ServicesController::ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback,
-                                     AdsAction cantShowCallback, std::string_view position) {
-    EnsureBound();
-    if (config->IsNoAds || m_ServiceData->isNoAds) {
+void ServicesAds::ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback,
+                              AdsAction cantShowCallback, std::string_view position) {
+    if (m_Context.Config().IsNoAds || m_ServiceData.isNoAds) {
         Log::Info("show full ads");
         Run(closeCallback);
         return;
@@ -83,13 +110,13 @@ void ServicesController::ShowFullAds(AdsAction closeCallback, AdsAction canShowC
         });
 }
 
-void ServicesController::OnShowFullAdsResult(const AdsEventArgs& result, std::string_view position,
-                                             const AdsAction& closeCallback,
-                                             const AdsAction& canShowCallback,
-                                             const AdsAction& cantShowCallback) {
+void ServicesAds::OnShowFullAdsResult(const AdsEventArgs& result, std::string_view position,
+                                      const AdsAction& closeCallback,
+                                      const AdsAction& canShowCallback,
+                                      const AdsAction& cantShowCallback) {
     if (result.isSuccess) {
-        PushEvent(SHOW_FULL_AD, position, 1.0f, {});
-        lastFullAdsTime = RealTimeNow();
+        m_Analytics.PushEvent(SHOW_FULL_AD, position, 1.0f, {});
+        m_LastFullAdsTime = RealTimeNow();
         PushCountEvent(SHOW_FULL_AD, "inter_", 1);
         Run(canShowCallback);
     } else {
@@ -98,15 +125,9 @@ void ServicesController::OnShowFullAdsResult(const AdsEventArgs& result, std::st
     Run(closeCallback);
 }
 
-void ServicesController::ShowFullAdsWithTime(float timeCondition, std::string_view position,
-                                             AdsAction closeCallback) {
-    ShowFullAdsWithTime(timeCondition, std::move(closeCallback), {}, position);
-}
-
-bool ServicesController::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
-                                             AdsAction canShowCallback, std::string_view position) {
-    EnsureBound();
-    const bool due = lastFullAdsTime < 0.0f || RealTimeNow() - lastFullAdsTime >= timeCondition;
+bool ServicesAds::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
+                                      AdsAction canShowCallback, std::string_view position) {
+    const bool due = m_LastFullAdsTime < 0.0f || RealTimeNow() - m_LastFullAdsTime >= timeCondition;
     if (!IsFullAdsBlocked() && due) {
         ShowFullAds(std::move(closeCallback), std::move(canShowCallback), {}, position);
         return true;
@@ -115,10 +136,9 @@ bool ServicesController::ShowFullAdsWithTime(float timeCondition, AdsAction clos
     return false;
 }
 
-bool ServicesController::ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback,
-                                       bool isResetInterCD) {
-    EnsureBound();
-    if (Application::IsDevelopment() || config->IsNoAds || m_ServiceData->isNoAdsReward) {
+bool ServicesAds::ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback,
+                                bool isResetInterCD) {
+    if (Application::IsDevelopment() || m_Context.Config().IsNoAds || m_ServiceData.isNoAdsReward) {
         Run(closeCallback);
         return true;
     }
@@ -139,7 +159,7 @@ bool ServicesController::ShowRewardAds(AdsAction closeCallback, AdsAction skipCa
         return true;
     }
     // The ad went between the two checks.
-    if (m_ServiceData->isInterFallbackForReward) {
+    if (m_ServiceData.isInterFallbackForReward) {
         ShowFullAds({}, std::move(closeCallback), std::move(skipCallback), {});
     } else {
         Run(skipCallback);
@@ -147,102 +167,101 @@ bool ServicesController::ShowRewardAds(AdsAction closeCallback, AdsAction skipCa
     return true;
 }
 
-void ServicesController::OnShowRewardResult(const AdsEventArgs& result, bool isResetInterCD,
-                                            const AdsAction& closeCallback,
-                                            const AdsAction& skipCallback) {
+void ServicesAds::OnShowRewardResult(const AdsEventArgs& result, bool isResetInterCD,
+                                     const AdsAction& closeCallback,
+                                     const AdsAction& skipCallback) {
     if (m_RewardInFlight > 0) --m_RewardInFlight;
     if (!result.isSuccess) {
         Run(skipCallback);
         return;
     }
-    if (isResetInterCD) lastFullAdsTime = RealTimeNow();
-    PushEvent(SHOW_REWARD_AD, 1.0f, {});
+    if (isResetInterCD) m_LastFullAdsTime = RealTimeNow();
+    m_Analytics.PushEvent(SHOW_REWARD_AD, {}, 1.0f, {});
     PushCountEvent(SHOW_REWARD_AD, "reward_", 2);
     Run(result.isSkip ? skipCallback : closeCallback);
 }
 
-void ServicesController::PushCountEvent(std::string_view shownEvent, std::string_view prefix,
-                                        int divisor) {
+void ServicesAds::PushCountEvent(std::string_view shownEvent, std::string_view prefix,
+                                 int divisor) {
     // The push of the shown event has already counted this ad.
-    const int count = GetEventCount(shownEvent);
+    const int count = m_Analytics.GetEventCount(shownEvent);
     if (count < 1 || count > 99) return;
     const int step = GetMilestone(count) / divisor;
-    if (step > 0 && count % step == 0) PushEvent(std::string(prefix) + std::to_string(count));
+    if (step > 0 && count % step == 0) {
+        m_Analytics.PushEvent(std::string(prefix) + std::to_string(count), {}, 1.0f, {});
+    }
 }
 
-int ServicesController::GetMilestone(int number) {
+int ServicesAds::GetMilestone(int number) {
     int milestone = 10;
     for (int i = 0; i < 9 && number / milestone > 9; ++i) milestone *= 10;
     return milestone;
 }
 
-void ServicesController::ShowAdsNotReady() {
+void ServicesAds::ShowAdsNotReady() const {
     Log::Info("The ads is not ready");
     IToastNotify* toast = Pool::Has<IToastNotify>() ? Pool::Get<IToastNotify>() : nullptr;
     if (toast) toast->ShowAdsNotReady();
 }
 
-bool ServicesController::IsRewardLoaded() {
+bool ServicesAds::IsRewardLoaded() const {
     if (Application::IsDevelopment()) return m_IsRewardLoaded;
-    IAdsService* ads = Ads();
-    return ads && ads->IsLoaded(AdsEnum::REWARD);
+    return m_Ads && m_Ads->IsLoaded(AdsEnum::REWARD);
 }
 
-bool ServicesController::IsConfigNoAds() {
+bool ServicesAds::IsConfigNoAds() const {
+    const bool isNoAds = m_Context.Config().IsNoAds;
     // The configuration's ids are settings and stay out of the log.
-    Log::Info(std::string("config:ServicesConfig IsNoAds=") + (config->IsNoAds ? "true" : "false"));
-    return config->IsNoAds;
+    Log::Info(std::string("config:ServicesConfig IsNoAds=") + (isNoAds ? "true" : "false"));
+    return isNoAds;
 }
 
-void ServicesController::ActiveNoAds(bool isActive) {
-    GetServiceData().isNoAds = isActive;
-    SaveData();
-    SetActiveBanner(AdsEnum::BANNER_BOTTOM, !isActive);
+void ServicesAds::SetActiveBanner(AdsEnum bannerType, bool isActive) {
+    if (!m_Ads) return;
+    if (m_ServiceData.isNoAds && isActive) return;
+    if (isActive) {
+        m_Ads->Show(bannerType);
+    } else {
+        m_Ads->Hide(bannerType);
+    }
 }
 
-void ServicesController::ResetTimeShowFullAds() {
-    lastFullAdsTime = RealTimeNow();
+void ServicesAds::ResetTimeShowFullAds() {
+    m_LastFullAdsTime = RealTimeNow();
 }
 
-void ServicesController::SetRevAllAd(float value) {
-    GetServiceData().revTotalAd = value;
-}
-
-float ServicesController::GetRevAllAd() {
-    return GetServiceData().revTotalAd;
-}
-
-void ServicesController::StartAdsPreload() {
+void ServicesAds::StartPreload() {
     if (m_IsAdsPreloading) return;
-    if (StartRoutine(PreloadAds()) != 0) m_IsAdsPreloading = true;
+    if (m_Host.StartRoutine(PreloadAds()) != 0) m_IsAdsPreloading = true;
 }
 
-Routine ServicesController::PreloadAds() {
+Routine ServicesAds::PreloadAds() {
     while (true) {
         // Loads of a kind already loading or loaded change nothing: the loop only refills.
         if (m_Ads) {
             m_Ads->Load(AdsEnum::REWARD);
-            if (!m_ServiceData->isNoAds) m_Ads->Load(AdsEnum::INTERSTITIAL);
+            if (!m_ServiceData.isNoAds) m_Ads->Load(AdsEnum::INTERSTITIAL);
         }
         co_await WaitRealSeconds{PRELOAD_SECONDS};
     }
 }
 
-void ServicesController::AfterPushEvent(std::string_view eventName) {
+void ServicesAds::AfterPushEvent(std::string_view eventName) {
     const bool full = eventName == SHOW_FULL_AD;
     const bool reward = eventName == SHOW_REWARD_AD;
     if (!full && !reward) return;
-    const int c1 = GetEventCount(SHOW_FULL_AD);
-    const int c2 = GetEventCount(SHOW_REWARD_AD);
+    const int c1 = m_Analytics.GetEventCount(SHOW_FULL_AD);
+    const int c2 = m_Analytics.GetEventCount(SHOW_REWARD_AD);
     PushEventMilestoneAd(full ? RevAdType::INTER : RevAdType::REWARD, full ? c1 : c2);
     PushEventMilestoneAd(RevAdType::INTER_N_REWARD, c1 + c2);
-    if ((c1 + c2) % 10 == 0 && m_Clients.social && m_Clients.social->IsInitialized()) {
+    const SdkClients& clients = m_Context.clients;
+    if ((c1 + c2) % 10 == 0 && clients.social && clients.social->IsInitialized()) {
         ReportRevenueToFacebook();
     }
 }
 
-void ServicesController::ReportRevenueToFacebook() {
-    ServiceData& data = *m_ServiceData;
+void ServicesAds::ReportRevenueToFacebook() {
+    ServiceData& data = m_ServiceData;
     if (PlayerPrefs::IsBound() && PlayerPrefs::Store().HasKey(LAST_TOTAL_REV)) {
         data.lastRevFBPurchase = PlayerPrefs::Store().GetFloat(LAST_TOTAL_REV, 0.0f);
         PlayerPrefs::Store().DeleteKey(LAST_TOTAL_REV);
@@ -250,17 +269,16 @@ void ServicesController::ReportRevenueToFacebook() {
     const float value = data.revTotalAd - data.lastRevFBPurchase;
     Log::Info("Facebook revenue report: " + NumberText::Format(value) +
               " last total: " + NumberText::Format(data.lastRevFBPurchase));
-    m_Clients.social->LogPurchase(value, "USD");
+    m_Context.clients.social->LogPurchase(value, "USD");
     data.lastRevFBPurchase = data.revTotalAd;
     Log::Info("Facebook revenue total now: " + NumberText::Format(data.lastRevFBPurchase));
 }
 
-void ServicesController::PushEventMilestoneAd(RevAdType adType, int count) {
-    EnsureBound();
+void ServicesAds::PushEventMilestoneAd(RevAdType adType, int count) {
     if (count <= 0) return;
     auto lists = m_DictListMilestoneAd.find(adType);
     if (lists == m_DictListMilestoneAd.end()) return;
-    ServiceData& data = *m_ServiceData;
+    ServiceData& data = m_ServiceData;
     std::string_view prefix;
     float bucket = 0.0f;
     std::map<int32_t, float>* marks = nullptr;
@@ -289,14 +307,13 @@ void ServicesController::PushEventMilestoneAd(RevAdType adType, int count) {
         const float valueToSum = bucket - lastRev;
         Log::Info(name + " valueToSum:" + NumberText::Format(valueToSum));
         Log::Info(name + " lastRev:" + NumberText::Format(lastRev));
-        PushEvent(name, valueToSum, {});
+        m_Analytics.PushEvent(name, {}, valueToSum, {});
         (*marks)[milestone] = bucket;
     }
 }
 
-float ServicesController::GetBannerHeight(const Canvas& canvasScaler) {
-    IAdsService* ads = Ads();
-    const float bannerPixels = ads ? ads->GetBannerHeight() : 0.0f;
+float ServicesAds::GetBannerHeight(const Canvas& canvasScaler) const {
+    const float bannerPixels = m_Ads ? m_Ads->GetBannerHeight() : 0.0f;
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     bool tall = width > 0.0f && height / width > 2.0f;
@@ -309,10 +326,8 @@ float ServicesController::GetBannerHeight(const Canvas& canvasScaler) {
     return factor * (safeBottom + bannerPixels) / (scale > 0.0f ? scale : 1.0f);
 }
 
-void ServicesController::ShowWhiteBanner() {
-    if (!whiteBannerTemplate) return;
-    SceneObject* parent = whiteBannerParent.Get();
-    SceneObject* banner = Owner().GetScene().Instantiate(*whiteBannerTemplate, parent);
+void ServicesAds::ShowWhiteBanner(const Template& whiteBanner, SceneObject* parent) {
+    SceneObject* banner = m_Host.GetScene().Instantiate(whiteBanner, parent);
     if (!banner) return;
     auto* element = banner->GetComponentInChildren<BannerAds>(true);
     const Canvas* canvas = element ? element->RootCanvas() : nullptr;

@@ -1,4 +1,4 @@
-#include "services/tracking/HelperEvents.h"
+#include "gameplay/tracking/HelperEvents.h"
 
 #include <cctype>
 
