@@ -70,21 +70,6 @@ Sprite Ui(std::shared_ptr<Texture> texture) {
     return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
 }
 
-Sprite CardSprite(Vec2 size) {
-    hud::PanelStyle style;
-    style.size = size;
-    style.radius = result_metrics::CARD_RADIUS;
-    style.top = palette::PANEL_FILL;
-    style.bottom = palette::PANEL_FILL_LOW;
-    style.edge = palette::PANEL_EDGE;
-    style.edgeWidth = 6.0f;
-    style.shadowBlur = 22.0f;
-    style.shadowDrop = 12.0f;
-    style.shadow = palette::PANEL_SHADOW;
-    style.gloss = 0.4f;
-    return Ui(hud::DrawPanel(style));
-}
-
 struct BoardSprites {
     Sprite boardCard;
     Sprite endCard;
@@ -102,9 +87,9 @@ struct BoardSprites {
 const BoardSprites& Sprites() {
     static const BoardSprites sprites = [] {
         BoardSprites s;
-        s.boardCard = CardSprite(BOARD_CARD);
-        s.endCard = CardSprite(END_PANEL);
-        s.infoCard = CardSprite({760.0f, 620.0f});
+        s.boardCard = ResultSprites::Card(BOARD_CARD);
+        s.endCard = ResultSprites::Card(END_PANEL);
+        s.infoCard = ResultSprites::Card({760.0f, 620.0f});
         s.ribbon = Ui(result_art::DrawRibbonTitle("LEADERBOARD", {600.0f, 130.0f}));
         s.row = Ui(leaderboard_art::DrawRow({ROW_WIDTH, ROW - 6.0f}, false));
         s.myRow = Ui(leaderboard_art::DrawRow({ROW_WIDTH, ROW - 6.0f}, true));
