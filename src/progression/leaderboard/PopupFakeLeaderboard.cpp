@@ -101,7 +101,7 @@ void PopupFakeLeaderboard::LoadUserInfor() {
             next = std::string(RankName(rank.rankName));
             next += " at ";
             next += std::to_string(rank.trophyToRankup);
-            next += " trophies";
+            next += rank.trophyToRankup == 1 ? " trophy" : " trophies";
             break;
         }
     }
