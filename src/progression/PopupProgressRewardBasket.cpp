@@ -10,6 +10,7 @@
 #include "framework/Pool.h"
 #include "framework/RandomPro.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/HelperStock.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/IGameAnalytics.h"
-#include "ui/HelperStock.h"
 #include "ui/ScreenAds.h"
 #include "ui/TweenControl.h"
 
@@ -263,9 +263,7 @@ void PopupProgressRewardBasket::CreditHelper(TypeProgressReward kind, int amount
     }
     *free = SaturatingAdd(*free, amount);
     // The helper buttons spend the stock: the gift is usable at once.
-    if (auto helper = HelperOf(kind)) {
-        if (int32_t* stock = HelperStock(*player, *helper)) *stock = SaturatingAdd(*stock, amount);
-    }
+    if (auto helper = HelperOf(kind)) AddHelperStock(*helper, amount);
 }
 
 bool PopupProgressRewardBasket::SpawnHighestFruitInMap() {
