@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config/ComboConfig.h"
+#include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
 #include "config/FakeLeaderboardDataConfig.h"
@@ -11,6 +12,7 @@
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
+#include "config/VariousShapeConfig.h"
 #include "framework/BaseConfig.h"
 
 namespace vyr {
@@ -30,6 +32,8 @@ public:
     DailyRewardConfig dailyRewardConfig;
     ProgressRewardConfig progressRewardConfig;
     fakeleaderboard::FakeLeaderboardDataConfig fakeLeaderboardDataConfig;
+    VariousShapeConfig variousShapeConfig;
+    DailyChallengeConfig dailyChallengeConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.
