@@ -2,6 +2,8 @@
 
 #include "platform/core/Random.h"
 
+namespace vyr {
+
 namespace {
 
 uint64_t SplitMix(uint64_t& x) {
@@ -23,7 +25,7 @@ RandomEngine::RandomEngine(uint64_t seed) {
 }
 
 RandomEngine RandomEngine::FromProcessRandom() {
-    return RandomEngine(vyr::Random::Next());
+    return RandomEngine(Random::Next());
 }
 
 uint64_t RandomEngine::Next() {
@@ -53,3 +55,5 @@ float RandomEngine::RangeInclusive(float min, float max) {
     float t = static_cast<float>(Next() >> 40) * (1.0f / 16777215.0f);
     return min + (max - min) * t;
 }
+
+}  // namespace vyr

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+namespace vyr {
+
 /// A small seeded pseudo-random generator (xoshiro256** seeded through splitmix64): the same
 /// seed gives the same sequence on every platform. Plain value; copy it to fork a sequence.
 class RandomEngine {
 public:
     explicit RandomEngine(uint64_t seed);
-    /// Seeded from the process-wide `vyr::Random`, so runs with the same seed repeat.
+    /// Seeded from the process-wide `Random`, so runs with the same seed repeat.
     static RandomEngine FromProcessRandom();
 
     uint64_t Next();
@@ -21,3 +23,5 @@ public:
 private:
     uint64_t m_State[4] = {};
 };
+
+}  // namespace vyr

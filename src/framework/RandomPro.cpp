@@ -4,6 +4,8 @@
 
 #include "framework/WeightedIndex.h"
 
+namespace vyr {
+
 RandomPro::RandomPro() : m_RNG(RandomEngine::FromProcessRandom()) {}
 
 RandomPro::RandomPro(int seed) : m_RNG(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
@@ -33,9 +35,11 @@ int RandomPro::WeightRandom(const std::vector<float>& weights) {
     return WeightedIndex(weights, total * m_RNG.Value());
 }
 
-vyr::Vec3 RandomPro::InsideUnitSphere() {
+Vec3 RandomPro::InsideUnitSphere() {
     float x = Range(-1.0f, 1.0f);
     float y = Range(-1.0f, 1.0f);
     float z = Range(-1.0f, 1.0f);
     return {x, y, z};
 }
+
+}  // namespace vyr

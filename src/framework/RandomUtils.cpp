@@ -5,17 +5,19 @@
 #include "framework/WeightedIndex.h"
 #include "platform/core/Random.h"
 
+namespace vyr {
+
 std::optional<RandomEngine>& RandomUtils::rng() {
     static std::optional<RandomEngine> engine;
     return engine;
 }
 
 int RandomUtils::Index(int n) {
-    return rng() ? rng()->Range(0, n) : vyr::Random::Range(0, n);
+    return rng() ? rng()->Range(0, n) : Random::Range(0, n);
 }
 
 float RandomUtils::RangeInclusive(float min, float max) {
-    return rng() ? rng()->RangeInclusive(min, max) : vyr::Random::Range(min, max);
+    return rng() ? rng()->RangeInclusive(min, max) : Random::Range(min, max);
 }
 
 void RandomUtils::Reseed(int seed) {
@@ -31,3 +33,5 @@ int RandomUtils::WeightRandom(const std::vector<float>& weights) {
     for (float w : weights) total += w;
     return WeightedIndex(weights, RangeInclusive(0.0f, total));
 }
+
+}  // namespace vyr
