@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace vyr {
 
 nlohmann::json ConfigReader::ParseFile(const std::filesystem::path& file,
@@ -31,6 +33,10 @@ void ConfigReader::Fail(std::string_view problem) const {
 
 bool ConfigReader::HasMember(std::string_view name) const {
     return m_Value->is_object() && m_Value->contains(name);
+}
+
+bool ConfigReader::IsNull() const {
+    return m_Value->is_null();
 }
 
 ConfigReader ConfigReader::Member(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "config/ConfigReader.h"
 #include "config/ThemeConfigLoader.h"

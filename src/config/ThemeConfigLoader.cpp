@@ -1,5 +1,7 @@
 #include "config/ThemeConfigLoader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vyr {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "persistence/JsonDotNetModule.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vyr {
 
 std::string JsonDotNetModule::Dump(const nlohmann::ordered_json& value) const {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerDataStorage.h"

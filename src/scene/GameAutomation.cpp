@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <typeinfo>
+#include <nlohmann/json.hpp>
 
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"

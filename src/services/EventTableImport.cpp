@@ -1,5 +1,7 @@
 #include "services/EventTableImport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 

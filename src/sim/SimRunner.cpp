@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <nlohmann/json.hpp>
 
 #include "config/GameConfigLoader.h"
 #include "platform/core/Log.h"

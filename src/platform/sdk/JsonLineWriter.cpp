@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 
