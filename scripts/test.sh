@@ -11,6 +11,10 @@ for flavour in ${VYR_FLAVOURS:-release asan}; do
   echo "test: building $flavour"
   dir=$("$root/scripts/build.sh" "$flavour")
   echo "test: running $flavour tests"
+  # A private temporary folder per build: test runs of other checkouts on the same machine
+  # never share a scratch path with this one.
+  export TMPDIR="$dir/tmp"
+  rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
   ctest --test-dir "$dir" --output-on-failure -j "${VYR_JOBS:-$(nproc)}" --timeout 600
 done
 echo "test: all passed"

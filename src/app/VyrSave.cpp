@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
         std::cerr << "reset: choose --all or --keep-ab-test and confirm with --yes\n";
         return 1;
     }
-    std::string error = vyr::PersistenceSetup::Open(folder, settingsFile);
+    // dump and validate read the store as it is: a damaged one is reported, never replaced.
+    std::string error = readOnly ? vyr::PersistenceSetup::OpenReadOnly(folder, settingsFile)
+                                 : vyr::PersistenceSetup::Open(folder, settingsFile);
     if (!error.empty()) {
         std::cerr << error << "\n";
         return 1;

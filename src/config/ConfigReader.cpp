@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace vyr {
 
 nlohmann::json ConfigReader::ParseFile(const std::filesystem::path& file,
@@ -14,13 +16,11 @@ nlohmann::json ConfigReader::ParseFile(const std::filesystem::path& file,
     if (!in) throw ConfigError(label + ": file cannot be read (" + file.string() + ")");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        nlohmann::json value = nlohmann::json::parse(text.str());
-        if (!value.is_object()) throw ConfigError(label + ": must hold a JSON object");
-        return value;
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ConfigError(label + ": not valid JSON (" + error.what() + ")");
-    }
+    std::string error;
+    std::optional<nlohmann::json> value = JsonText::Parse(text.str(), &error);
+    if (!value) throw ConfigError(label + ": not valid JSON (" + error + ")");
+    if (!value->is_object()) throw ConfigError(label + ": must hold a JSON object");
+    return std::move(*value);
 }
 
 ConfigReader::ConfigReader(std::string label, const nlohmann::json& value, std::string path)

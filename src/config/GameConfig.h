@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config/ComboConfig.h"
+#include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
 #include "config/LevelConfig.h"
 #include "config/ThemeCollectionConfig.h"
@@ -24,6 +25,7 @@ public:
     ComboConfig comboConfig;
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
+    DailyRewardConfig dailyRewardConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigReader.h"
+#include "config/ProgressionConfigReader.h"
 #include "config/ThemeConfigLoader.h"
 
 namespace vyr {
@@ -213,6 +214,8 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->comboConfig = ReadComboConfig(ConfigReader(comboName, combo));
     auto [effectName, effect] = sub("effectMergeConfig");
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
+    auto [dailyName, daily] = sub("dailyRewardConfig");
+    config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
     return config;
 }
 

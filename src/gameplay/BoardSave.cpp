@@ -8,6 +8,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "persistence/BoardSanitizer.h"
@@ -127,7 +128,13 @@ void BoardSave::LoadSaveToScene() {
     PlayerSecret* player = PlayerData();
     if (!field || !player) return;
     // A copy: placing fruits runs game code, and nothing of it may change the list being read.
-    const PlayerLevelDataSave saved = player->playerLevelDataSave;
+    PlayerLevelDataSave saved = player->playerLevelDataSave;
+    // The last gate before the physics, whatever changed the record since it was read.
+    BoardSanitizer::SanitizeAndLog(saved);
+    for (const std::string& warning : BoardSanitizer::DropOverlaps(
+             saved.allFruitData, [this](TypeFruit type) { return FruitRadius(type); })) {
+        Log::Warning(warning);
+    }
     field->currentScore = saved.currentScore;
     field->fruitSpawned = saved.fruitSpawned;
     IScreenInGame* screen = field->ScreenInGame();
@@ -147,6 +154,13 @@ void BoardSave::LoadSaveToScene() {
     if (InstalledShape() != saved.typeVariousShape) {
         EventController::RaiseEvent(EventList::GamePlay::GAMEPLAY_SETUP_VARIOUS_SHAPE);
     }
+}
+
+float BoardSave::FruitRadius(TypeFruit type) const {
+    const GameConfig* config = Config();
+    const ThemeData* entry =
+        config && config->themeConfig ? ThemeEntry(*config->themeConfig, type) : nullptr;
+    return entry ? entry->objTemplate.radius : 0.0f;
 }
 
 Fruit* BoardSave::SpawnFruitByTypePosition(TypeFruit typeFruit, Vec3 position, Vec3 rotation) {

@@ -48,6 +48,8 @@ public:
     bool CheckLoadSaveData();
     /// Puts the saved fruits back (score and fruits handed out too); the last one placed stays
     /// the play field's current fruit until its first touch, so no fruit is handed out before.
+    /// The board is sanitised first (`BoardSanitizer`), and a fruit lying deep inside an earlier
+    /// one is left out, so no stored board can start the physics inside a pile.
     /// Raises "GAMEPLAY_SETUP_VARIOUS_SHAPE" when the saved container differs from the
     /// installed one.
     void LoadSaveToScene();
@@ -80,6 +82,8 @@ public:
 
 private:
     GamePlayGroup* Field() const;
+    /// The collider radius of a type in the theme in force (world units); 0 without one.
+    float FruitRadius(TypeFruit type) const;
     /// A pooled fruit under the container at the given place, physics on, layer "FruitObj",
     /// the theme's material, marked as the current fruit; not yet in `allFruit`.
     Fruit* PlaceFruit(GamePlayGroup& field, TypeFruit typeFruit, Vec3 position, Vec3 rotation);

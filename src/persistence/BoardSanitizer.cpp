@@ -1,5 +1,6 @@
 #include "persistence/BoardSanitizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -42,20 +43,36 @@ float BoardSanitizer::NormalizeDegrees(float degrees) {
 std::vector<std::string> BoardSanitizer::Sanitize(PlayerLevelDataSave& board) {
     std::vector<std::string> warnings;
     std::vector<DataFruitSave> kept;
-    kept.reserve(board.allFruitData.size());
+    kept.reserve(std::min(board.allFruitData.size(), MAX_FRUITS));
+    std::size_t dropped = 0;
+    std::size_t beyondLimit = 0;
     for (std::size_t i = 0; i < board.allFruitData.size(); ++i) {
         DataFruitSave fruit = board.allFruitData[i];
         std::string problem = FruitProblem(fruit);
         if (!problem.empty()) {
-            warnings.push_back("Saved fruit " + std::to_string(i) + " (type " +
-                               std::to_string(static_cast<int>(fruit.fruitType)) +
-                               ") dropped: " + problem);
+            if (++dropped <= MAX_FRUIT_WARNINGS) {
+                warnings.push_back("Saved fruit " + std::to_string(i) + " (type " +
+                                   std::to_string(static_cast<int>(fruit.fruitType)) +
+                                   ") dropped: " + problem);
+            }
+            continue;
+        }
+        if (kept.size() == MAX_FRUITS) {
+            ++beyondLimit;
             continue;
         }
         fruit.fruitRotx = NormalizeDegrees(fruit.fruitRotx);
         fruit.fruitRoty = NormalizeDegrees(fruit.fruitRoty);
         fruit.fruitRotz = NormalizeDegrees(fruit.fruitRotz);
         kept.push_back(fruit);
+    }
+    if (dropped > MAX_FRUIT_WARNINGS) {
+        warnings.push_back(std::to_string(dropped - MAX_FRUIT_WARNINGS) +
+                           " more saved fruits dropped: type, position or rotation unusable");
+    }
+    if (beyondLimit > 0) {
+        warnings.push_back(std::to_string(beyondLimit) + " saved fruits beyond the first " +
+                           std::to_string(MAX_FRUITS) + " dropped: a container holds no more");
     }
     board.allFruitData = std::move(kept);
     if (!IsTypeVariousShape(static_cast<int>(board.typeVariousShape))) {
@@ -65,6 +82,34 @@ std::vector<std::string> BoardSanitizer::Sanitize(PlayerLevelDataSave& board) {
         board.typeVariousShape = TypeVariousShape::ShapeT0;
     }
     return warnings;
+}
+
+std::vector<std::string> BoardSanitizer::DropOverlaps(
+    std::vector<DataFruitSave>& fruits, const std::function<float(TypeFruit)>& radius) {
+    std::vector<DataFruitSave> kept;
+    std::vector<float> keptRadii;
+    kept.reserve(fruits.size());
+    std::size_t dropped = 0;
+    for (const DataFruitSave& fruit : fruits) {
+        const float r = radius(fruit.fruitType);
+        bool inside = false;
+        for (std::size_t k = 0; k < kept.size() && !inside; ++k) {
+            const float reach = MAX_OVERLAP * (r + keptRadii[k]);
+            const float dx = fruit.fruitPosx - kept[k].fruitPosx;
+            const float dy = fruit.fruitPosy - kept[k].fruitPosy;
+            inside = dx * dx + dy * dy < reach * reach;
+        }
+        if (inside) {
+            ++dropped;
+            continue;
+        }
+        kept.push_back(fruit);
+        keptRadii.push_back(r);
+    }
+    fruits = std::move(kept);
+    if (dropped == 0) return {};
+    return {std::to_string(dropped) +
+            " saved fruits dropped: each lay deep inside another saved fruit"};
 }
 
 void BoardSanitizer::SanitizeAndLog(PlayerLevelDataSave& board) {

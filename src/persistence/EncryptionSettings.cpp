@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/Crypto.h"
+#include "platform/core/JsonText.h"
 
 namespace vyr {
 
@@ -71,7 +72,7 @@ private:
         }
         std::stringstream text;
         text << in.rdbuf();
-        m_Json = nlohmann::json::parse(text.str(), nullptr, false);
+        m_Json = JsonText::Parse(text.str()).value_or(nlohmann::json());
         if (!m_Json.is_object()) {
             // The parser's message is left out: it may quote the file's text.
             m_Error = m_File.filename().string() + ": not a JSON object";

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace vyr {
 
 std::string JsonDotNetModule::Dump(const nlohmann::ordered_json& value) const {
@@ -10,9 +12,7 @@ std::string JsonDotNetModule::Dump(const nlohmann::ordered_json& value) const {
 }
 
 std::optional<nlohmann::ordered_json> JsonDotNetModule::Parse(std::string_view text) const {
-    auto value = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return JsonText::ParseOrdered(text);
 }
 
 }  // namespace vyr

@@ -15,6 +15,14 @@ std::string PersistenceSetup::Open(const std::filesystem::path& dataFolder,
     return {};
 }
 
+std::string PersistenceSetup::OpenReadOnly(const std::filesystem::path& dataFolder,
+                                           const std::filesystem::path& settingsFile) {
+    EncryptionSettings::LoadResult settings = EncryptionSettings::Load(settingsFile);
+    if (!settings.settings) return "Encryption settings: " + settings.error;
+    SecurityPlayerPrefs::Configure(*settings.settings);
+    return PlayerPrefs::OpenFolderReadOnly(dataFolder);
+}
+
 std::filesystem::path PersistenceSetup::StoreFile(const std::filesystem::path& dataFolder) {
     return dataFolder / PlayerPrefs::FILE_NAME;
 }

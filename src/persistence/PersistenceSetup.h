@@ -14,6 +14,9 @@ public:
     /// never a value. On error nothing is opened.
     static std::string Open(const std::filesystem::path& dataFolder,
                             const std::filesystem::path& settingsFile);
+    /// The same for inspection: the store is opened read-only and nothing on disk changes.
+    static std::string OpenReadOnly(const std::filesystem::path& dataFolder,
+                                    const std::filesystem::path& settingsFile);
     /// The preference store file of a data folder.
     static std::filesystem::path StoreFile(const std::filesystem::path& dataFolder);
 };

@@ -22,6 +22,13 @@ PreferenceStore& PlayerPrefs::OpenFolder(const std::filesystem::path& dataFolder
     return Bind(PreferenceStore::Open(dataFolder / FILE_NAME));
 }
 
+std::string PlayerPrefs::OpenFolderReadOnly(const std::filesystem::path& dataFolder) {
+    std::string error;
+    auto store = PreferenceStore::OpenReadOnly(dataFolder / FILE_NAME, error);
+    if (store) Bind(std::move(store));
+    return error;
+}
+
 PreferenceStore& PlayerPrefs::Bind(std::unique_ptr<PreferenceStore> store) {
     Bound() = std::move(store);
     return *Bound();

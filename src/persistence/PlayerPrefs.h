@@ -19,6 +19,9 @@ public:
     /// Creates the folder if needed and opens (or creates) the store file in it, replacing any
     /// store bound before. Returns the store.
     static PreferenceStore& OpenFolder(const std::filesystem::path& dataFolder);
+    /// Binds the store file of the data folder for inspection (`PreferenceStore::OpenReadOnly`):
+    /// nothing on disk changes. Empty on success, else why the store cannot be read.
+    static std::string OpenFolderReadOnly(const std::filesystem::path& dataFolder);
     /// Binds the given store (ownership passes here), replacing any store bound before.
     static PreferenceStore& Bind(std::unique_ptr<PreferenceStore> store);
     /// Closes the bound store without saving it.

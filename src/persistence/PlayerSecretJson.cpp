@@ -5,6 +5,7 @@
 
 #include "persistence/BoardSanitizer.h"
 #include "persistence/JsonCodec.h"
+#include "platform/core/JsonText.h"
 
 namespace vyr {
 
@@ -170,7 +171,10 @@ PlayerRecordReading ReadPlayerRecordText(std::string_view text, const IJsonServi
     auto json = jsonService.Parse(text);
     if (!json) {
         PlayerRecordReading reading;
-        reading.failure = "the text is not valid JSON";
+        reading.failure = JsonText::NestsDeeperThan(text, JsonText::MAX_DEPTH)
+                              ? "the text nests arrays and objects deeper than " +
+                                    std::to_string(JsonText::MAX_DEPTH) + " levels"
+                              : "the text is not valid JSON";
         return reading;
     }
     return ReadPlayerRecord(*json);

@@ -9,8 +9,10 @@
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/PlayerSecretJson.h"
+#include "persistence/PlayerSecretLimits.h"
 #include "persistence/SecurePlayerPrefsModule.h"
 #include "persistence/SecurityPlayerPrefs.h"
+#include "platform/core/JsonText.h"
 
 namespace vyr {
 
@@ -39,11 +41,11 @@ void PrintList(std::ostream& out, const char* title, const std::vector<std::stri
 
 /// The text indented for the dump; JSON text pretty-printed.
 std::string Presented(const std::string& value) {
-    auto json = nlohmann::ordered_json::parse(value, nullptr, false);
+    auto json = JsonText::ParseOrdered(value);
     std::string text =
-        json.is_discarded() || !(json.is_object() || json.is_array())
-            ? nlohmann::json(value).dump()
-            : json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        !json || !(json->is_object() || json->is_array())
+            ? nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            : json->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::string indented;
     for (char c : text) {
         indented += c;
@@ -129,6 +131,7 @@ int SaveInspector::Validate() {
     std::string state = SecureKeyState(key, text);
     if (!state.empty()) {
         m_Out << "PlayerData: " << state << "; the game starts a new record\n";
+        PrintUndecryptableCopies();
         return 1;
     }
     JsonDotNetModule json;
@@ -145,7 +148,20 @@ int SaveInspector::Validate() {
     for (const std::string& backup : PlayerDataStorage::BackupKeys()) {
         if (SecurityPlayerPrefs::HasKey(backup)) m_Out << "Backup held under " << backup << "\n";
     }
+    PrintUndecryptableCopies();
     return reading.record ? 0 : 1;
+}
+
+void SaveInspector::PrintUndecryptableCopies() {
+    for (const std::string& key : PlayerDataStorage::UndecryptableKeys()) {
+        std::string stored = PlayerPrefs::Store().GetString(key, "");
+        if (stored.empty()) continue;
+        m_Out << "Undecryptable copy held under the plain key " << key << ": "
+              << (SecurityPlayerPrefs::TryReadSecuredText(stored)
+                      ? "decrypts with these settings (dump shows it)"
+                      : "does not decrypt with these settings either")
+              << "\n";
+    }
 }
 
 int SaveInspector::ResetAll() {
@@ -185,16 +201,20 @@ int SaveInspector::Import(const std::filesystem::path& file) {
               << "\nNothing was written.\n";
         return 1;
     }
+    std::vector<std::string> impossible = PlayerSecretLimits::ImpossibleValues(*reading.record);
+    if (!impossible.empty()) {
+        m_Err << file.string() << " holds values no game can produce:\n";
+        for (const std::string& problem : impossible) m_Err << "  " << problem << "\n";
+        m_Err << "Nothing was written.\n";
+        return 1;
+    }
     PrintList(m_Out, "Missing members (creation values used)", reading.missing);
     PrintList(m_Out, "Ignored members", reading.ignored);
     for (const std::string& warning : reading.warnings) m_Out << "Board: " << warning << "\n";
 
     SecurePlayerPrefsModule secure(json);
-    std::string current = secure.GetString(PlayerDataStorage::PLAYER_DATA_KEY, "");
-    if (!current.empty()) {
-        m_Out << "The record it replaces was copied to "
-              << PlayerDataStorage::Backup(secure, current) << "\n";
-    }
+    std::string copy = PlayerDataStorage::KeepCurrent(secure);
+    if (!copy.empty()) m_Out << "The record it replaces was copied to " << copy << "\n";
     PlayerDataStorage::Write(secure, *reading.record);
     if (!secure.Save()) {
         m_Err << "The store could not be committed; nothing changed on disk\n";

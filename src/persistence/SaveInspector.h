@@ -29,13 +29,15 @@ public:
     /// "RESET Player Data but same AB test": empties "PlayerData" and commits.
     int ResetKeepingAbTest();
     /// Validates a JSON player record and writes it as the game would (members in stored
-    /// order, board sanitised), after backing up the stored record; commits. Nothing is
-    /// written when the file does not read as a record.
+    /// order, board sanitised), after copying the stored record (`KeepCurrent`); commits. Nothing
+    /// is written when the file does not read as a record or holds values no game can produce
+    /// (`PlayerSecretLimits`).
     int Import(const std::filesystem::path& file);
 
 private:
     void DumpSecureKey(const std::string& key);
     void DumpPlainKeys();
+    void PrintUndecryptableCopies();
 
     std::ostream& m_Out;
     std::ostream& m_Err;

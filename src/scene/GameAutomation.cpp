@@ -15,7 +15,9 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scene/ClockCommand.h"
 #include "scene/PlayFieldLayout.h"
+#include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -136,6 +138,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"imortalContinue", field->imortalContinue},
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
+    AddProgressionState(state);
     return state;
 }
 
@@ -151,6 +154,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
+    RegisterClockCommand(runner);
     runner.Register("drop",
                     [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {

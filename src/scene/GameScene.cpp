@@ -59,6 +59,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
                       const ServicesStartup& services) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
+    const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
     scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
@@ -80,7 +81,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.Instantiate(ToastCanvasTemplate(), root);
     scene.Instantiate(AdOverlayTemplate(), root);
     // Last: the currency bar finds the pages it belongs above.
-    InstallProgressionUi(*canvas);
+    InstallProgressionUi(*canvas, authored.get());
 
     root->SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -29,8 +30,8 @@ std::optional<AdjustAnalyticEventConfig::Table> ReadDownload(const std::string& 
         return std::nullopt;
     }
     Log::Info("Data downloaded:\n" + response.body);
-    auto json = nlohmann::ordered_json::parse(response.body, nullptr, false);
-    auto table = json.is_discarded() ? std::nullopt : ReadEventTable(json);
+    auto json = JsonText::ParseOrdered(response.body);
+    auto table = json ? ReadEventTable(*json) : std::nullopt;
     if (!table) Log::Error("Event table is not a list of rows of texts: " + url);
     return table;
 }

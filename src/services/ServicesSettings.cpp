@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace vyr {
 
 namespace {
@@ -160,7 +162,7 @@ ServicesSettings::LoadResult ServicesSettings::Load(const std::filesystem::path&
     if (in) {
         std::stringstream text;
         text << in.rdbuf();
-        Json json = Json::parse(text.str(), nullptr, false);
+        Json json = JsonText::Parse(text.str()).value_or(Json());
         // The parser's message is left out: it may quote the file's text.
         if (!json.is_object()) return {std::nullopt, label + ": not a JSON object"};
         SectionReader reader(label, error);

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/Crypto.h"
+#include "platform/core/JsonText.h"
 #include "platform/render/Screen.h"
 #include "sim/AtomicFile.h"
 #include "sim/ConfigHash.h"
@@ -206,8 +209,8 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
         return false;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    Json document = JsonText::ParseOrdered(text).value_or(Json());
+    if (!document.is_object()) {
         error = name + " is truncated or not a replay (it is not a whole JSON document)";
         return false;
     }

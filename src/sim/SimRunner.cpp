@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfigLoader.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "scene/GameSession.h"
 #include "sim/AtomicFile.h"
@@ -70,14 +71,22 @@ bool WriteAll(int fd, const std::string& text) {
     GameTiming timing;
     std::string error;
     nlohmann::json message;
-    if (SimRunner::PlayGame(options, index, dataDir, result, timing, error)) {
-        message = {{"result", result.ToJson()},
-                   {"timing",
-                    {{"wall", timing.wallSeconds},
-                     {"box2dSim", timing.box2dSimSeconds},
-                     {"box2dWall", timing.box2dWallSeconds}}}};
-    } else {
-        message = {{"error", error}};
+    // The worker is a copy of its parent: an exception must never unwind into the parent's
+    // code (a test body, the runner's loop), which would then run twice.
+    try {
+        if (SimRunner::PlayGame(options, index, dataDir, result, timing, error)) {
+            message = {{"result", result.ToJson()},
+                       {"timing",
+                        {{"wall", timing.wallSeconds},
+                         {"box2dSim", timing.box2dSimSeconds},
+                         {"box2dWall", timing.box2dWallSeconds}}}};
+        } else {
+            message = {{"error", error}};
+        }
+    } catch (const std::exception& e) {
+        message = {{"error", std::string("the game stopped: ") + e.what()}};
+    } catch (...) {
+        message = {{"error", "the game stopped on an unknown exception"}};
     }
     const bool sent = WriteAll(fd, message.dump() + "\n");
     ::close(fd);
@@ -120,8 +129,8 @@ std::string ExitText(int status) {
 /// Reads the finished worker's message; false with `error` for a failed game.
 bool Collect(Worker& worker, int status, GameResult& result, Totals& totals, std::string& error) {
     const std::string prefix = "game " + std::to_string(worker.index) + ": ";
-    nlohmann::json message = nlohmann::json::parse(worker.output, nullptr, false);
-    if (message.is_discarded() || !message.is_object()) {
+    nlohmann::json message = JsonText::Parse(worker.output).value_or(nlohmann::json());
+    if (!message.is_object()) {
         error = prefix + "the worker ended without a result (" + ExitText(status) + ")";
         return false;
     }

@@ -192,6 +192,19 @@ TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMemb
                     [](json& j) { std::swap(j["themeDatas"][1], j["themeDatas"][2]); });
          },
          "theme_animal.json: member themeDatas[1].typeFruit must follow the chain order"},
+        {"daily reward in an unknown currency",
+         [](BrokenConfig& c) {
+             c.Edit("daily_reward_config.json",
+                    [](json& j) { j["dailyRewardDatas"][2]["rewardType"] = 3; });
+         },
+         "daily_reward_config.json: member dailyRewardDatas[2].rewardType must be an integer "
+         "from 0 to 2"},
+        {"calendar without days",
+         [](BrokenConfig& c) {
+             c.Edit("daily_reward_config.json",
+                    [](json& j) { j["dailyRewardDatas"] = json::array(); });
+         },
+         "daily_reward_config.json: member dailyRewardDatas must hold at least 1"},
         {"bad colour",
          [](BrokenConfig& c) {
              c.Edit("theme_fruit.json",

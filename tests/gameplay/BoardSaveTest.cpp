@@ -12,9 +12,11 @@
 #include "gameplay/GameFlowWorld.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
+#include "persistence/BoardSanitizer.h"
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/SecurePlayerPrefsModule.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -170,6 +172,38 @@ TEST_F(BoardSaveTest, LoadGameRestoresTheSavedBoardIntoANewGame) {
     w.RunFrames(1);
     EXPECT_EQ(w.Field().fruitSpawned, saved.fruitSpawned + 1);
     EXPECT_NE(w.Field().currentFruit.Get(), nullptr);
+}
+
+// Stored boards no game makes: they crashed the physics, or took minutes and gigabytes.
+TEST_F(BoardSaveTest, AHugeOrPiledUpBoardResumesBoundedToWhatAContainerHolds) {
+    struct Case {
+        const char* what;
+        std::vector<DataFruitSave> fruits;
+        std::size_t restored;
+    };
+    std::vector<DataFruitSave> spread;
+    for (int i = 0; i < 20'000; ++i) {
+        spread.push_back(Saved(TypeFruit::T1, -90.0f + (i % 200) * 0.9f, -6.0f + (i / 200) * 0.9f));
+    }
+    std::vector<DataFruitSave> piled(2'000, Saved(TypeFruit::T5, 0.0f, -4.0f));
+    for (const Case& c : {Case{"20,000 fruits", spread, BoardSanitizer::MAX_FRUITS},
+                          Case{"2,000 fruits at one point", piled, 1}}) {
+        SCOPED_TRACE(c.what);
+        GameFlowWorld& w = Build();
+        w.RunFrames(1);
+        w.Saved().allFruitData = c.fruits;
+        Log::ClearRecords();
+        w.Raise(GamePlay::LOAD_GAME);
+        EXPECT_EQ(w.Field().allFruit.size(), c.restored);
+        int warnings = 0;
+        for (const LogRecord& record : Log::Records()) {
+            warnings += record.level == LogLevel::Warning &&
+                        record.message.find("saved fruits") != std::string::npos;
+        }
+        EXPECT_GE(warnings, 1);
+        w.RunSeconds(1.0f);
+        EXPECT_LE(w.Field().allFruit.size(), c.restored);
+    }
 }
 
 TEST_F(BoardSaveTest, RestoringAnotherContainerAsksForItsSetUp) {

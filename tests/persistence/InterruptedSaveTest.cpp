@@ -57,7 +57,8 @@ TEST(InterruptedSave, AKilledSaveLeavesAReadableRecord) {
         SecurePlayerPrefsModule secure(json);
         auto loaded = PlayerDataStorage::Load(secure, PlayerSecret{});
         PlayerPrefs::Unbind();
-        if (round == 0 && loaded.source == PlayerDataStorage::Source::Absent) continue;
+        // A loaded machine may kill the child before its first commit, in any round.
+        if (lastGold == 0 && loaded.source == PlayerDataStorage::Source::Absent) continue;
         ASSERT_EQ(loaded.source, PlayerDataStorage::Source::Stored) << "round " << round;
         EXPECT_GT(loaded.record.gold, 0);
         EXPECT_EQ(loaded.record.playerLevelDataSave.allFruitData.size(), 40u);

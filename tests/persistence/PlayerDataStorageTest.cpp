@@ -30,9 +30,12 @@ TEST_F(PlayerDataStorageTest, LoadTellsAbsentStoredAndUnreadableApart) {
     EXPECT_EQ(absent.source, PlayerDataStorage::Source::Absent);
     EXPECT_EQ(absent.record.gold, 5);
 
-    // Tampered cipher text reads as absent too: there is nothing to recover from it.
+    // Stored text that does not decrypt gives the fallback too, and is kept as it was stored.
     store->SetString(SecurityPlayerPrefs::StoredKeyName("PlayerData"), "garbage==");
-    EXPECT_EQ(PlayerDataStorage::Load(secure, fallback).source, PlayerDataStorage::Source::Absent);
+    auto undecryptable = PlayerDataStorage::Load(secure, fallback);
+    EXPECT_EQ(undecryptable.source, PlayerDataStorage::Source::Undecryptable);
+    EXPECT_EQ(undecryptable.record.gold, 5);
+    EXPECT_EQ(store->GetString("PlayerData.Undecryptable"), "garbage==");
 
     PlayerSecret stored;
     stored.gold = 9;
@@ -49,6 +52,71 @@ TEST_F(PlayerDataStorageTest, LoadTellsAbsentStoredAndUnreadableApart) {
     EXPECT_EQ(secure.GetString("PlayerData.Backup", ""), "[\"not\", \"a\", \"record\"]");
 }
 
+// One wrong setting in a release (or one damaged byte) must not wipe the progress it cannot read.
+TEST_F(PlayerDataStorageTest, ARecordThatDoesNotDecryptIsKeptBeforeTheFirstSaveOverwritesIt) {
+    EncryptionSettings right = test::TestEncryptionSettings();
+    EncryptionSettings wrongCipher = right;
+    wrongCipher.cipherPassword = "0000000000000000ffffffffffffffff";
+    PlayerSecret progress;
+    progress.gold = 77;
+    progress.bestScore = 4'321;
+    PlayerDataStorage::Write(secure, progress);
+    const std::string name = SecurityPlayerPrefs::StoredKeyName("PlayerData");
+    const std::string original = store->GetString(name);
+
+    std::string flipped = original;
+    flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
+    // Without its last block the cipher text ends inside the record: the padding is wrong.
+    Bytes cipher = *Crypto::Base64Decode(original);
+    cipher.resize(cipher.size() - 16);
+    const std::string badPadding = Crypto::Base64Encode(cipher);
+    struct Case {
+        const char* what;
+        std::string stored;
+        EncryptionSettings settings;
+    };
+    for (const Case& c :
+         {Case{"a release with another cipher password", original, wrongCipher},
+          Case{"one flipped byte", flipped, right}, Case{"a wrong padding", badPadding, right}}) {
+        SCOPED_TRACE(c.what);
+        store = &test::UseFreshStore();
+        store->SetString(name, c.stored);
+        SecurityPlayerPrefs::Configure(c.settings);
+        Log::ClearRecords();
+
+        auto loaded = PlayerDataStorage::Load(secure, PlayerSecret{});
+        EXPECT_EQ(loaded.source, PlayerDataStorage::Source::Undecryptable);
+        EXPECT_EQ(loaded.record.gold, 0);
+        ASSERT_EQ(loaded.backupKey, "PlayerData.Undecryptable");
+        bool named = false;
+        for (const LogRecord& record : Log::Records()) {
+            named |= record.level == LogLevel::Error &&
+                     record.message.find("PlayerData is stored but does not decrypt") == 0;
+        }
+        EXPECT_TRUE(named);
+
+        // The game's first save writes a new record; the copy goes to disk with it.
+        PlayerDataStorage::Write(secure, loaded.record);
+        EXPECT_EQ(store->GetString("PlayerData.Undecryptable"), c.stored);
+        EXPECT_EQ(PlayerDataStorage::Load(secure, PlayerSecret{}).source,
+                  PlayerDataStorage::Source::Stored);
+    }
+    // The build with the right settings reads the kept copy back.
+    SecurityPlayerPrefs::Configure(right);
+    store = &test::UseFreshStore();
+    store->SetString(name, original);
+    SecurityPlayerPrefs::Configure(wrongCipher);
+    PlayerDataStorage::Load(secure, PlayerSecret{});
+    SecurityPlayerPrefs::Configure(right);
+    auto kept =
+        SecurityPlayerPrefs::TryReadSecuredText(store->GetString("PlayerData.Undecryptable"));
+    ASSERT_TRUE(kept);
+    auto record = json.FromJson<PlayerSecret>(*kept);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->gold, 77);
+    EXPECT_EQ(record->bestScore, 4'321);
+}
+
 TEST_F(PlayerDataStorageTest, BackupsNeverOverwriteAnEarlierCopy) {
     EXPECT_EQ(PlayerDataStorage::Backup(secure, "first"), "PlayerData.Backup");
     EXPECT_EQ(PlayerDataStorage::Backup(secure, "first"), "PlayerData.Backup");  // no duplicate
@@ -61,6 +129,19 @@ TEST_F(PlayerDataStorageTest, BackupsNeverOverwriteAnEarlierCopy) {
     }
     EXPECT_EQ(PlayerDataStorage::Backup(secure, "overflow"), "PlayerData.Backup.20");
     EXPECT_EQ(secure.GetString("PlayerData.Backup", ""), "first");
+}
+
+TEST_F(PlayerDataStorageTest, ARecordNestingTooDeepIsUnreadableAndBackedUpNotACrash) {
+    // Nested 100,000 levels deep in a member the record does not have.
+    std::string deep =
+        "{\"gold\":7,\"junk\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    secure.SetString("PlayerData", deep);
+    PlayerSecret fallback;
+    fallback.gold = 5;
+    auto loaded = PlayerDataStorage::Load(secure, fallback);
+    EXPECT_EQ(loaded.source, PlayerDataStorage::Source::Unreadable);
+    EXPECT_EQ(loaded.record.gold, 5);
+    EXPECT_EQ(secure.GetString(loaded.backupKey, ""), deep);
 }
 
 TEST_F(PlayerDataStorageTest, ResetsClearAllOrOnlyTheRecord) {

@@ -120,6 +120,64 @@ TEST_F(SaveInspectorTest, ImportWritesAValidRecordAsTheGameWouldAndKeepsTheOldOn
     EXPECT_EQ(secure.GetString("PlayerData", ""), before);  // nothing written
 }
 
+TEST_F(SaveInspectorTest, ARecordNestingTooDeepIsReportedNotACrash) {
+    const std::string deep =
+        "{\"hammer\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    secure.SetString("PlayerData", deep);
+    EXPECT_EQ(Run(&SaveInspector::Validate), 1);
+    EXPECT_NE(out.str().find("nests arrays and objects deeper than 64 levels"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(Run(&SaveInspector::Dump), 0);
+    EXPECT_NE(out.str().find("PlayerData: \"{\\\"hammer\\\":[[["), std::string::npos);
+
+    PlayerDataStorage::Write(secure, PlayerSecret{});
+    const std::string before = secure.GetString("PlayerData", "");
+    EXPECT_EQ(Import(deep), 1);
+    EXPECT_NE(err.str().find("deeper than 64 levels"), std::string::npos) << err.str();
+    EXPECT_EQ(secure.GetString("PlayerData", ""), before);
+}
+
+TEST_F(SaveInspectorTest, ImportKeepsAStoredRecordThatDoesNotDecrypt) {
+    store->SetString(SecurityPlayerPrefs::StoredKeyName("PlayerData"), "garbage==");
+    ASSERT_EQ(Import(R"({"hammer": 6})"), 0) << err.str();
+    EXPECT_NE(out.str().find("copied to PlayerData.Undecryptable"), std::string::npos) << out.str();
+    EXPECT_EQ(store->GetString("PlayerData.Undecryptable"), "garbage==");
+    EXPECT_EQ(Run(&SaveInspector::Validate), 0);
+    EXPECT_NE(out.str().find("Undecryptable copy held under the plain key "
+                             "PlayerData.Undecryptable: does not decrypt with these settings"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(SaveInspectorTest, ImportRefusesValuesNoGameCanProduceNamingEachMember) {
+    PlayerDataStorage::Write(secure, PlayerSecret{});
+    const std::string before = secure.GetString("PlayerData", "");
+    struct Case {
+        const char* record;
+        const char* named;
+    };
+    for (const Case& c : {
+             Case{R"({"gold": -5})", "gold is -5; no game makes it less than 0"},
+             Case{R"({"shard": -1, "ticket": 2})", "shard is -1"},
+             Case{R"({"numberUseBombHelper": -3})", "numberUseBombHelper is -3"},
+             Case{R"({"numberFreeIceBreakHelper": -1})", "numberFreeIceBreakHelper is -1"},
+             Case{R"({"session": -2147483648})", "session is -2147483648"},
+             Case{R"({"totalScore": -10, "bestScore": -1})", "bestScore is -1"},
+             Case{R"({"level": 0})", "level is 0; no game makes it less than 1"},
+             Case{R"({"lastTickPlayTime": -1})", "lastTickPlayTime is -1"},
+             Case{R"({"playerLevelDataSave": {"currentScore": -7}})",
+                  "playerLevelDataSave.currentScore is -7"},
+         }) {
+        SCOPED_TRACE(c.record);
+        EXPECT_EQ(Import(c.record), 1);
+        EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("Nothing was written."), std::string::npos);
+        EXPECT_EQ(secure.GetString("PlayerData", ""), before);
+    }
+    // Values a game may hold stay importable: a negative theme id, zero of everything.
+    EXPECT_EQ(Import(R"({"gold": 0, "themeSelected": -1, "hammer": 2147483647})"), 0) << err.str();
+}
+
 TEST_F(SaveInspectorTest, ResetCommands) {
     store->SetInt("ABTest.AB_20220414", 1);
     PlayerDataStorage::Write(secure, PlayerSecret{});

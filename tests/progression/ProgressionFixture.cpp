@@ -15,11 +15,12 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
+#include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/EngineReset.h"
 #include "scene/art/ThemeArt.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
@@ -83,7 +84,8 @@ void ProgressionTest::SetUp() {
     collection->mainPanel = scene->CreateObject("MainPanel", page);
     collection->mainPanel->AddComponent<RectTransform>()->StretchToParent();
     page->SetActive(false);
-    InstallProgressionUi(*canvas);
+    InstallProgressionUi(*canvas, config.get());
+    calendar = canvas->GetComponentInChildren<PopupDailyReward>(true);
     bar = canvas->GetComponentInChildren<TopCurrencyBar>(true);
     popup = canvas->GetComponentInChildren<PopupClaimReward>(true);
     inGameCounter = dynamic_cast<CurrencyGroup*>(inGame->claimCurrencyGroup);

@@ -17,6 +17,7 @@ namespace vyr {
 class CurrencyGroup;
 class PlayerSecret;
 class PopupClaimReward;
+class PopupDailyReward;
 class PopupScreenHome;
 class ScreenInGame;
 class TopCurrencyBar;
@@ -42,9 +43,10 @@ class PopupScreenCollection : public PopupNavigateUI {};
 
 /// The interface of the game around the progression layer, built as the game scene builds it
 /// (UI canvas, in-game screen, home page and bottom bar, a collection page, then the currency
-/// bar, the reward popup and the in-game hammer counter), over a bus with an event probe and a
-/// main camera, with the real configuration. The play field is registered but asleep, so only
-/// the screen stack sets its front screen. Run frame by frame by the headless runner.
+/// bar, the reward popup, the daily reward calendar and the in-game hammer counter), over a bus
+/// with an event probe and a main camera, with the real configuration. The play field is registered
+/// but asleep, so only the screen stack sets its front screen. Run frame by frame by the headless
+/// runner.
 class ProgressionTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -79,6 +81,7 @@ protected:
     PopupScreenCollection* collection = nullptr;
     TopCurrencyBar* bar = nullptr;
     PopupClaimReward* popup = nullptr;
+    PopupDailyReward* calendar = nullptr;
     CurrencyGroup* inGameCounter = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameSceneFixture.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
@@ -23,49 +24,6 @@ namespace vyr {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The game as `vyr --headless` starts it, on a fresh data folder.
-class GameSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        ResetEngine();
-        dataDir =
-            fs::temp_directory_path() /
-            ("vyr-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override {
-        session.reset();
-        scene.reset();
-        ResetEngine();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
-    }
-    bool Start(GamePaths overrides = {}) {
-        overrides.dataDir = dataDir;
-        scene = std::make_unique<Scene>();
-        session = GameSession::Start(*scene, GamePaths::Resolve(overrides), error);
-        if (session)
-            runner =
-                std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{1.0 / 60.0, 11});
-        return session != nullptr;
-    }
-    std::string Play(const std::string& text) {
-        ScriptRunner player(*scene, *runner);
-        GameAutomation::RegisterCommands(player);
-        std::string failure;
-        player.Run(Script::Parse(text), failure);
-        return failure;
-    }
-
-    fs::path dataDir;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<HeadlessRunner> runner;
-    std::string error;
-};
 
 TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     ASSERT_TRUE(Start()) << error;

@@ -2,15 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
+
 namespace vyr {
 
 std::optional<RemoteConfigDocument::Values> RemoteConfigDocument::Parse(std::string_view text,
                                                                         std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text);
+    if (!parsed) {
         error = "the remote configuration is not valid JSON";
         return std::nullopt;
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         error = "the remote configuration is not a JSON object";
         return std::nullopt;

@@ -131,6 +131,19 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     return outcome;
 }
 
+Outcome TryReadOnly(const std::filesystem::path& file, sqlite3*& db, PreferenceRows& rows,
+                    std::string& error) {
+    db = nullptr;
+    rows.clear();
+    const int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) return Fail(db, rc, error);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    Outcome outcome = CheckIntegrity(db, error);
+    if (outcome == Outcome::Ok) outcome = ReadRows(db, rows, error);
+    return outcome;
+}
+
 std::filesystem::path AsidePath(const std::filesystem::path& file) {
     const DateTime now = DateTime::Now();
     char stamp[32];
@@ -200,6 +213,31 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file, db));
     if (!database->Prepare(error)) return nullptr;
     return database;
+}
+
+bool PreferenceDatabase::ReadOnly(const std::filesystem::path& file, PreferenceRows& rows,
+                                  std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + " does not exist";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const Outcome outcome = TryReadOnly(file, db, rows, error);
+    const bool interrupted = db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+    sqlite3_close(db);
+    if (outcome == Outcome::Ok) return true;
+    rows.clear();
+    if (interrupted) {
+        error = file.string() +
+                " holds a save that was cut short; start the game once to roll "
+                "it back";
+    } else if (outcome == Outcome::Corrupt) {
+        error = file.string() + " is corrupt or not a database (" + error + ")";
+    } else {
+        error = "cannot read " + file.string() + ": " + error;
+    }
+    return false;
 }
 
 PreferenceDatabase::PreferenceDatabase(std::filesystem::path file, sqlite3* db)

@@ -22,6 +22,12 @@ public:
     /// not creatable, no permission, disk error); nothing is renamed then.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     PreferenceRows& rows, std::string& error);
+    /// Reads every row of an existing `file` without changing anything on disk: the file is
+    /// opened read-only, nothing is created, rolled back or renamed. False with `error` set
+    /// when the file is missing, damaged, cannot be read, or holds a save that was cut short
+    /// (only a writer may roll that back).
+    static bool ReadOnly(const std::filesystem::path& file, PreferenceRows& rows,
+                         std::string& error);
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;

@@ -18,6 +18,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
                                                      std::string{});
 }
 
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::filesystem::path& file,
+                                                               std::string& error) {
+    PreferenceRows rows;
+    if (!PreferenceDatabase::ReadOnly(file, rows, error)) return nullptr;
+    return std::make_unique<BufferedPreferenceStore>(nullptr, std::move(rows), file,
+                                                     "opened read-only for inspection");
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
     return std::make_unique<BufferedPreferenceStore>(nullptr, PreferenceRows{},
                                                      std::filesystem::path{}, std::string{});

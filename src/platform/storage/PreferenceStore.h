@@ -19,6 +19,11 @@ public:
     /// aside (".corrupt-<time>") with a warning and a fresh store is used; an unusable folder
     /// gives an error log and a store that lives in memory only (Save() then reports false).
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    /// The values of an existing store file for inspection: nothing on disk is created,
+    /// changed or moved, and Save() fails. Null with `error` set when the file cannot be read
+    /// as it is (missing, corrupt, a save cut short).
+    static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::filesystem::path& file,
+                                                         std::string& error);
     /// A store that never touches disk (tools and tests); its Save() succeeds and keeps nothing.
     static std::unique_ptr<PreferenceStore> InMemory();
     virtual ~PreferenceStore() = default;

@@ -1,10 +1,12 @@
 #include "scene/progression/ProgressionUi.h"
 
+#include "config/GameConfig.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
+#include "scene/progression/PopupDailyRewardLayout.h"
 #include "scene/progression/TopCurrencyBarLayout.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupNavigateUI.h"
@@ -43,11 +45,15 @@ CurrencyGroup* BuildInGameCounter(ScreenInGame& screen) {
 
 }  // namespace
 
-void InstallProgressionUi(SceneObject& canvas) {
+void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     Scene& scene = canvas.GetScene();
     const std::size_t barIndex = BarIndex(canvas);
     SceneObject* barObject = scene.Instantiate(TopCurrencyBarTemplate(), &canvas);
     barObject->SetSiblingIndex(barIndex);
+    if (config) {
+        const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
+        BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);
+    }
     scene.Instantiate(PopupClaimRewardTemplate(), &canvas);
 
     auto* bar = barObject->GetComponent<TopCurrencyBar>();

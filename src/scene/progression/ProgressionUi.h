@@ -2,6 +2,7 @@
 
 namespace vyr {
 
+class GameConfig;
 class SceneObject;
 
 /// Puts the progression layer's interface into the UI canvas, once every screen is there:
@@ -10,7 +11,8 @@ class SceneObject;
 /// other screens, and a compact hammer counter on the in-game screen for the hammers that
 /// large merges win (the bar is hidden behind the in-game screen). Wires the canvas group's
 /// `topCurrencyBar` and the in-game screen's `claimCurrencyGroup` (the bar's hammer counter
-/// when the in-game screen has no counter of its own).
-void InstallProgressionUi(SceneObject& canvas);
+/// when the in-game screen has no counter of its own). With a configuration the daily reward
+/// calendar joins, one tile per configured day.
+void InstallProgressionUi(SceneObject& canvas, const GameConfig* config = nullptr);
 
 }  // namespace vyr
