@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache git clang-format
+  build-essential cmake ninja-build pkg-config ccache git python3 clang-format
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libcairo2-dev

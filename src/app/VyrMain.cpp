@@ -48,6 +48,12 @@ int Finish(vyr::Scene& scene, const vyr::HeadlessRunner& runner, const Options& 
         return 1;
     }
     std::cout << "headless: ran " << runner.FramesRun() << " frames\n";
+    // Last, so automation that reads the end of the output sees it.
+    if (std::string failed = vyr::GameSession::SaveFailures(); !failed.empty()) {
+        std::cout.flush();
+        std::cerr << "vyr: " << failed << "\n";
+        return 3;
+    }
     return 0;
 }
 

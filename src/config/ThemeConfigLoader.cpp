@@ -1,5 +1,9 @@
 #include "config/ThemeConfigLoader.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace vyr {
@@ -30,36 +34,35 @@ PhysicsMaterial2D ReadMaterial(const ConfigReader& reader) {
     return material;
 }
 
+/// A member naming one value of an enum; `what` completes "must name ..." when it names none.
+template <class Enum>
+Enum ReadName(const ConfigReader& reader, std::optional<Enum> (*fromName)(std::string_view),
+              std::string_view what) {
+    std::optional<Enum> value = fromName(reader.String());
+    if (!value) reader.Fail("must name " + std::string(what));
+    return *value;
+}
+
 FruitLook ReadLook(const ConfigReader& reader) {
     FruitLook look;
     look.body = reader.Member("body").ColorValue();
     look.highlight = reader.Member("highlight").ColorValue();
     look.outline = reader.Member("outline").ColorValue();
-    ConfigReader pattern = reader.Member("pattern");
-    auto patternKind = FruitPatternFromName(pattern.String());
-    if (!patternKind) pattern.Fail("must name a pattern (none, spots, stripes, bands, ...)");
-    look.pattern = *patternKind;
+    look.pattern = ReadName(reader.Member("pattern"), FruitPatternFromName,
+                            "a pattern (none, spots, stripes, bands, ...)");
     look.patternColor = reader.Member("patternColor").ColorValue();
-    ConfigReader topper = reader.Member("topper");
-    auto topperKind = FruitTopperFromName(topper.String());
-    if (!topperKind) topper.Fail("must name a topper (none, leaf, stem, crown, ...)");
-    look.topper = *topperKind;
+    look.topper = ReadName(reader.Member("topper"), FruitTopperFromName,
+                           "a topper (none, leaf, stem, crown, ...)");
     look.topperColor = reader.Member("topperColor").ColorValue();
     look.face = reader.Member("face").ColorValue();
     look.cheek = reader.Member("cheek").ColorValue();
-    ConfigReader shape = reader.Member("shape");
-    auto shapeKind = FruitShapeFromName(shape.String());
-    if (!shapeKind) shape.Fail("must name a shape (round, berry, apple, pear, ...)");
-    look.shape = *shapeKind;
-    ConfigReader detail = reader.Member("detail");
-    auto detailKind = FruitDetailFromName(detail.String());
-    if (!detailKind) detail.Fail("must name a detail (none, muzzle, frosting, ...)");
-    look.detail = *detailKind;
+    look.shape = ReadName(reader.Member("shape"), FruitShapeFromName,
+                          "a shape (round, berry, apple, pear, ...)");
+    look.detail = ReadName(reader.Member("detail"), FruitDetailFromName,
+                           "a detail (none, muzzle, frosting, ...)");
     look.accent = reader.Member("accent").ColorValue();
-    ConfigReader nose = reader.Member("nose");
-    auto noseKind = FruitNoseFromName(nose.String());
-    if (!noseKind) nose.Fail("must name a nose (none, button, whiskers, beak, trunk, snout)");
-    look.nose = *noseKind;
+    look.nose = ReadName(reader.Member("nose"), FruitNoseFromName,
+                         "a nose (none, button, whiskers, beak, trunk, snout)");
     look.noseColor = reader.Member("noseColor").ColorValue();
     return look;
 }

@@ -10,8 +10,9 @@
 namespace vyr::detail {
 
 /// One slot of a type-keyed registry: a pointer of a known static type, a life token when the
-/// target is a scene object or component (so a destroyed one reads as null instead of
-/// dangling), and the ownership of records the registry keeps alive.
+/// target is a scene object or component, however it is viewed (its own class or an interface
+/// it implements), so a destroyed one reads as null instead of dangling, and the ownership of
+/// records the registry keeps alive.
 struct RegistryEntry {
     void* object = nullptr;
     std::type_index viewType = typeid(void);  ///< the static type `object` points to
@@ -27,11 +28,10 @@ struct RegistryEntry {
         RegistryEntry entry;
         entry.object = const_cast<std::remove_const_t<T>*>(target);
         entry.viewType = typeid(T);
-        if constexpr (std::is_base_of_v<Object, T>) {
-            if (target) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (const Object* life = dynamic_cast<const Object*>(target)) {
                 entry.tracksLife = true;
-                entry.life =
-                    WeakRef<Object>(const_cast<Object*>(static_cast<const Object*>(target)));
+                entry.life = WeakRef<Object>(const_cast<Object*>(life));
             }
         }
         return entry;

@@ -17,11 +17,12 @@
 #include "gameplay/screens/IPopupLevelLose.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "gameplay/screens/IScreenLevelWin.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
-#include "services/ServicesController.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/AdjustAnalyticEventConfig.h"
+#include "services/IGameAnalytics.h"
 
 namespace vyr {
 
@@ -64,16 +65,16 @@ void GameController::BehaviourStart() {
 }
 
 void GameController::ReadMilestoneLists() {
-    ServicesController* hub = Services();
-    if (!hub || !hub->config || !hub->config->adjustEventConfig) return;
-    const AdjustAnalyticEventConfig& events = *hub->config->adjustEventConfig;
-    m_ListLevelAdjust = events.GetListPlayLevel();
-    m_ListLevelFirstTimeAdjust = events.GetListPlayLevelFirstTime();
-    ListEventInterAdjust = events.GetListInter();
-    m_ListHelperClearAdjust = events.GetListHelperClear();
-    m_ListRewardHelper1Adjust = events.GetListRewardHelper1();
-    m_ListRewardHelper2Adjust = events.GetListRewardHelper2();
-    m_ListRewardHelperRainbowAdjust = events.GetListRewardHelperRainbow();
+    const IGameAnalytics* analytics = Services<IGameAnalytics>();
+    const AdjustAnalyticEventConfig* events = analytics ? analytics->AdjustEventConfig() : nullptr;
+    if (!events) return;
+    m_ListLevelAdjust = events->GetListPlayLevel();
+    m_ListLevelFirstTimeAdjust = events->GetListPlayLevelFirstTime();
+    ListEventInterAdjust = events->GetListInter();
+    m_ListHelperClearAdjust = events->GetListHelperClear();
+    m_ListRewardHelper1Adjust = events->GetListRewardHelper1();
+    m_ListRewardHelper2Adjust = events->GetListRewardHelper2();
+    m_ListRewardHelperRainbowAdjust = events->GetListRewardHelperRainbow();
 }
 
 void GameController::OnEventRaise(std::string_view gameEvent, EventParam param) {
@@ -170,13 +171,15 @@ void GameController::OnGameOver(bool isWin) {
     // A finished game is not offered for resuming; the cleared board is stored with this save.
     if (BoardSave* boardSave = Controllers::Get<BoardSave>()) boardSave->OnGameOver();
     EventController::RaiseEvent(EventList::SAVE_DATA);
-    if (ServicesController* hub = Services()) hub->PushEvent(tracking::GameOver(isWin));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::GameOver(isWin));
+    }
 }
 
 void GameController::PushPlayLevelEvent() {
     PlayerSecret* player = PlayerData();
     if (!player) return;
-    ServicesController* hub = Services();
+    IGameAnalytics* analytics = Services<IGameAnalytics>();
     player->countPlayLevel = Next(player->countPlayLevel);
     player->levelTracking = Next(player->currentLevelSurvival);
     const int level = player->levelTracking;
@@ -184,11 +187,11 @@ void GameController::PushPlayLevelEvent() {
         player->levelFirstTime = level;
         player->countPlayLevel = 1;
         player->sessionStartLevel = player->session;
-        if (hub) hub->PushEvent(tracking::PlayLevelFirstTime{});
+        if (analytics) analytics->PushEvent(tracking::PlayLevelFirstTime{});
         PushMilestone("play_level_first_time_", level, m_ListLevelFirstTimeAdjust);
-        if (hub) hub->SetUserProperty("Level", std::to_string(level));
+        if (analytics) analytics->SetUserProperty("Level", std::to_string(level));
     }
-    if (hub) hub->PushEvent(tracking::PlayLevel{});
+    if (analytics) analytics->PushEvent(tracking::PlayLevel{});
     if (IsRoundLevel(level) || Contains(m_ListLevelAdjust, level)) {
         PushNamedEvent("play_level_" + std::to_string(level));
     }
@@ -239,7 +242,9 @@ void GameController::PushMilestone(std::string_view prefix, long long value,
 }
 
 void GameController::PushNamedEvent(std::string_view name) {
-    if (ServicesController* hub = Services()) hub->PushEvent(name, 1.0f, AnalyticParams{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(name, 1.0f, AnalyticParams{});
+    }
 }
 
 template <class Marker>

@@ -11,9 +11,9 @@
 #include "framework/_BaseBehaviour.h"
 #include "gameplay/ContainerParts.h"
 #include "gameplay/HelperType.h"
+#include "gameplay/tracking/IPlayFieldTracking.h"
 #include "platform/core/Color.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "services/tracking/IPlayFieldTracking.h"
 
 namespace vyr {
 

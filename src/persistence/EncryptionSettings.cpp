@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/Crypto.h"
 #include "platform/core/JsonText.h"
+#include "platform/crypto/Crypto.h"
 
 namespace vyr {
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -17,7 +18,7 @@ std::unique_ptr<PreferenceStore>& Bound() {
 
 PreferenceStore& PlayerPrefs::OpenFolder(const std::filesystem::path& dataFolder) {
     std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
+    PrivateFiles::CreateFolders(dataFolder, error);
     // An unusable folder is reported by the store itself, which then stays in memory.
     return Bind(PreferenceStore::Open(dataFolder / FILE_NAME));
 }

@@ -16,8 +16,8 @@ public:
     /// File name of the store inside the data folder.
     static constexpr std::string_view FILE_NAME = "preferences.sqlite";
 
-    /// Creates the folder if needed and opens (or creates) the store file in it, replacing any
-    /// store bound before. Returns the store.
+    /// Creates the folder if needed (owner-only) and opens (or creates) the store file in it,
+    /// replacing any store bound before. Returns the store.
     static PreferenceStore& OpenFolder(const std::filesystem::path& dataFolder);
     /// Binds the store file of the data folder for inspection (`PreferenceStore::OpenReadOnly`):
     /// nothing on disk changes. Empty on success, else why the store cannot be read.

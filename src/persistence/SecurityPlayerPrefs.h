@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/Crypto.h"
 #include "persistence/EncryptionSettings.h"
+#include "platform/crypto/Crypto.h"
 
 namespace vyr {
 

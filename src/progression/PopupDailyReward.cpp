@@ -7,15 +7,15 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
+#include "gameplay/tracking/ButtonEvents.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/DailyRewardButton.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
-#include "services/tracking/PositionEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/IPopupClaimReward.h"
 #include "ui/ITopCurrencyBar.h"
 #include "ui/PopupScreenHome.h"
@@ -135,8 +135,8 @@ void PopupDailyReward::OnClaimRewardx2WithAd() {
         *this,
         [this] {
             m_WaitingForAd = false;
-            if (ServicesController* hub = Services()) {
-                hub->PushEvent(tracking::SRApostition(tracking::SraPosition::DailyReward));
+            if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+                analytics->PushEvent(tracking::SRApostition(tracking::SraPosition::DailyReward));
             }
             ClaimReward(true);
         },
@@ -164,7 +164,9 @@ void PopupDailyReward::ClaimReward(bool isDouble) {
     }
     Currencies::Add(RewardType, amount);
     EventController::RaiseEvent(EventList::SAVE_DATA);
-    if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickBtnDailyReward(day));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickBtnDailyReward(day));
+    }
 
     if (tile->IsFinalReward) {
         m_FinalClaimed = true;

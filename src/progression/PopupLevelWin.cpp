@@ -4,14 +4,14 @@
 #include <string>
 
 #include "framework/Pool.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/TopCurrencyBar.h"
-#include "services/ServicesController.h"
-#include "services/tracking/PositionEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/NavigateButton.h"
 #include "ui/ScreenAds.h"
 #include "ui/UIGroup.h"
@@ -76,8 +76,8 @@ void PopupLevelWin::OnClaimReward() {
     m_WaitingForAd = true;
     ScreenAds::Interstitial(*this, [this] {
         m_WaitingForAd = false;
-        if (ServicesController* hub = Services()) {
-            hub->PushEvent(tracking::SFApostition::DailyChallengeWinReward());
+        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+            analytics->PushEvent(tracking::SFApostition::DailyChallengeWinReward());
         }
         ClaimReward(false);
     });
@@ -90,8 +90,8 @@ void PopupLevelWin::OnClaimx2Reward() {
         *this,
         [this] {
             m_WaitingForAd = false;
-            if (ServicesController* hub = Services()) {
-                hub->PushEvent(tracking::SRApostition(tracking::SraPosition::DailyChallenge));
+            if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+                analytics->PushEvent(tracking::SRApostition(tracking::SraPosition::DailyChallenge));
             }
             ClaimReward(true);
         },

@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include "art/ComboLabelArt.h"
+#include "art/EffectArt.h"
+#include "art/ThemeArtLibrary.h"
 #include "config/GameConfig.h"
 #include "framework/Pool.h"
 #include "gameplay/GameplayTemplates.h"
@@ -11,9 +14,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
-#include "scene/art/ComboLabelArt.h"
-#include "scene/art/EffectArt.h"
-#include "scene/art/ThemeArtLibrary.h"
 
 namespace vyr {
 

@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
+#include "art/ThemeArtLibrary.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "persistence/PersistenceSetup.h"
+#include "persistence/PlayerPrefs.h"
 #include "platform/app/Application.h"
 #include "scene/GameArt.h"
 #include "scene/GameScene.h"
-#include "scene/art/ThemeArtLibrary.h"
 #include "services/ServicesConfigLoader.h"
 
 #ifndef VYR_ASSETS_DIR
@@ -63,6 +64,14 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
 GameSession::~GameSession() {
     Application::RemoveListener(m_PauseListener);
     Application::RemoveListener(m_QuitListener);
+}
+
+std::string GameSession::SaveFailures() {
+    if (!PlayerPrefs::IsBound()) return {};
+    const PreferenceStore::SaveFailures failures = PlayerPrefs::Store().Failures();
+    if (failures.count == 0) return {};
+    return std::to_string(failures.count) + (failures.count == 1 ? " save" : " saves") +
+           " of the player's data failed (" + failures.lastReason + ")";
 }
 
 }  // namespace vyr

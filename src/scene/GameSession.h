@@ -47,6 +47,9 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     const std::shared_ptr<GameConfig>& Config() const { return m_Config; }
+    /// Why saves of this run did not reach the disk ("2 saves failed: ..."); empty when every
+    /// save did.
+    static std::string SaveFailures();
 
 private:
     GameSession() = default;

@@ -1,5 +1,8 @@
 #include "scene/PlayFieldLayout.h"
 
+#include "art/ContainerArt.h"
+#include "art/DropperArt.h"
+#include "art/EffectArt.h"
 #include "gameplay/ConfettiGroup.h"
 #include "gameplay/ContainerParts.h"
 #include "gameplay/EffectCoinGroup.h"
@@ -16,9 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
-#include "scene/art/ContainerArt.h"
-#include "scene/art/DropperArt.h"
-#include "scene/art/EffectArt.h"
+#include "scene/DropperFigure.h"
 
 namespace vyr {
 
@@ -128,7 +129,7 @@ ContainerParts BuildContainer(SceneObject& parent, const ContainerArt& art) {
 /// The drop point: the dropper figure above the held fruit and the drop guide below it.
 void BuildDropPoint(GamePlayGroup& field, SceneObject& drop) {
     static const DropperArt dropper = DropperArt::Build();
-    field.spawnDropperObj = dropper.BuildFigure(drop.GetScene(), drop, DROPPER_ORDER);
+    field.spawnDropperObj = BuildDropperFigure(dropper, drop.GetScene(), drop, DROPPER_ORDER);
     const float length = PlayFieldLayout::DROP_ABOVE_LINE + Geometry().innerHeight;
     EmitterArt line = EffectArt::DropLine(length);
     SceneObject* lineObject = drop.GetScene().CreateObject("DropLine", &drop);

@@ -7,8 +7,8 @@
 namespace vyr {
 
 /// Base of every analytics event object: its name, its value (1 unless a kind says otherwise)
-/// and its parameters, read when the event is pushed. Push one through
-/// `ServicesController::PushEvent(event)`, which adds the common parameters.
+/// and its parameters, read when the event is pushed. Push one through the services hub's
+/// `IGameAnalytics::PushEvent(event)`, which adds the common parameters.
 class AnalyticEvent {
 public:
     virtual ~AnalyticEvent() = default;

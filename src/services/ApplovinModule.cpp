@@ -188,24 +188,31 @@ float ApplovinModule::GetBannerHeight() const {
 
 // --- Notices ------------------------------------------------------------------------------
 
-void ApplovinModule::SubscribeInterstitial() {
-    MaxFullscreenListener listener;
-    auto watch = m_Lifetime.Watch();
-    auto onMain = [watch, this](std::function<void()> action) {
+std::function<void(std::function<void()>)> ApplovinModule::NoticeRunner() {
+    return [watch = m_Lifetime.Watch(), this](std::function<void()> action) {
         if (watch.Alive()) OnMain(std::move(action));
     };
-    listener.onAdLoaded = [onMain, this](const std::string&, const MaxAdInfo&) {
-        onMain([this] {
-            Log::Info("InterstitialAd_OnAdLoaded");
-            m_FullAdsState.isLoading = false;
-            m_FullAdsState.isLoaded = true;
-            AdsStateData::SafeInvoke(std::move(m_FullAdsState.onLoad), AdsEventArgs::DONE);
-            m_FullAdsState.onLoad = {};
-        });
+}
+
+MaxFullscreenListener ApplovinModule::FullscreenListener(AdsEnum kind) {
+    MaxFullscreenListener listener;
+    auto onMain = NoticeRunner();
+    listener.onAdLoaded = [onMain, this, kind](const std::string&, const MaxAdInfo&) {
+        onMain([this, kind] { OnLoaded(kind); });
     };
-    listener.onAdLoadFailed = [onMain, this](const std::string&, const MaxErrorInfo& error) {
-        onMain([this, error] { OnLoadFailed(AdsEnum::INTERSTITIAL, error); });
+    listener.onAdLoadFailed = [onMain, this, kind](const std::string&, const MaxErrorInfo& error) {
+        onMain([this, kind, error] { OnLoadFailed(kind, error); });
     };
+    listener.onAdRevenuePaid = [watch = m_Lifetime.Watch(), this](const std::string& id,
+                                                                  const MaxAdInfo& info) {
+        if (watch.Alive()) OnAdRevenuePaid(id, info);
+    };
+    return listener;
+}
+
+void ApplovinModule::SubscribeInterstitial() {
+    MaxFullscreenListener listener = FullscreenListener(AdsEnum::INTERSTITIAL);
+    auto onMain = NoticeRunner();
     listener.onAdHidden = [onMain, this](const std::string&, const MaxAdInfo&) {
         onMain([this] {
             Log::Info("InterstitialAd_OnAdClosed");
@@ -225,10 +232,17 @@ void ApplovinModule::SubscribeInterstitial() {
             if (m_IsAutoReload) Load(AdsEnum::INTERSTITIAL);
         });
     };
-    listener.onAdRevenuePaid = [watch, this](const std::string& id, const MaxAdInfo& info) {
-        if (watch.Alive()) OnAdRevenuePaid(id, info);
-    };
     m_Sdk.SetInterstitialListener(std::move(listener));
+}
+
+void ApplovinModule::OnLoaded(AdsEnum kind) {
+    const bool full = kind == AdsEnum::INTERSTITIAL;
+    AdsStateData& state = full ? m_FullAdsState : m_RewardAdsState;
+    Log::Info(full ? "InterstitialAd_OnAdLoaded" : "RewardedAdsView_OnAdLoaded");
+    state.isLoading = false;
+    state.isLoaded = true;
+    AdsStateData::SafeInvoke(std::move(state.onLoad), AdsEventArgs::DONE);
+    state.onLoad = {};
 }
 
 void ApplovinModule::OnLoadFailed(AdsEnum kind, const MaxErrorInfo& error) {
@@ -251,23 +265,8 @@ void ApplovinModule::OnLoadFailed(AdsEnum kind, const MaxErrorInfo& error) {
 }
 
 void ApplovinModule::SubscribeRewarded() {
-    MaxFullscreenListener listener;
-    auto watch = m_Lifetime.Watch();
-    auto onMain = [watch, this](std::function<void()> action) {
-        if (watch.Alive()) OnMain(std::move(action));
-    };
-    listener.onAdLoaded = [onMain, this](const std::string&, const MaxAdInfo&) {
-        onMain([this] {
-            Log::Info("RewardedAdsView_OnAdLoaded");
-            m_RewardAdsState.isLoading = false;
-            m_RewardAdsState.isLoaded = true;
-            AdsStateData::SafeInvoke(std::move(m_RewardAdsState.onLoad), AdsEventArgs::DONE);
-            m_RewardAdsState.onLoad = {};
-        });
-    };
-    listener.onAdLoadFailed = [onMain, this](const std::string&, const MaxErrorInfo& error) {
-        onMain([this, error] { OnLoadFailed(AdsEnum::REWARD, error); });
-    };
+    MaxFullscreenListener listener = FullscreenListener(AdsEnum::REWARD);
+    auto onMain = NoticeRunner();
     listener.onAdDisplayFailed = [onMain, this](const std::string&, const MaxErrorInfo& error,
                                                 const MaxAdInfo&) {
         onMain([this, error] {
@@ -298,9 +297,6 @@ void ApplovinModule::SubscribeRewarded() {
             }
             if (m_IsAutoReload) Load(AdsEnum::REWARD);
         });
-    };
-    listener.onAdRevenuePaid = [watch, this](const std::string& id, const MaxAdInfo& info) {
-        if (watch.Alive()) OnAdRevenuePaid(id, info);
     };
     m_Sdk.SetRewardedListener(std::move(listener));
 }

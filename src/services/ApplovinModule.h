@@ -66,6 +66,13 @@ private:
     void SubscribeInterstitial();
     void SubscribeRewarded();
     void SubscribeBanner();
+    /// Runs a notice's work on the main thread; nothing once the module is gone.
+    std::function<void(std::function<void()>)> NoticeRunner();
+    /// The notices both full-screen kinds handle alike: loaded, load failed and revenue; the
+    /// caller adds the kind's own show and close notices.
+    MaxFullscreenListener FullscreenListener(AdsEnum kind);
+    /// A loaded interstitial or rewarded ad: the waiting caller hears of it.
+    void OnLoaded(AdsEnum kind);
     /// A failed interstitial or rewarded load: the waiting caller hears of it, and the load is
     /// tried again at once a few times.
     void OnLoadFailed(AdsEnum kind, const MaxErrorInfo& error);

@@ -5,8 +5,8 @@ namespace vyr {
 /// What the services hub asks of the UI's notice toast: the short "The ads is not ready"
 /// notice of a rewarded request that found no ad. The toast lives in the UI layer; it
 /// implements this interface and registers itself under it when its group locates itself
-/// (`Pool::Set<IToastNotify>(this)`), and clears the entry when it is destroyed (the registry
-/// does not track the life of an interface pointer). Main thread only.
+/// (`Pool::Set<IToastNotify>(this)`), and clears the entry when it is destroyed. Main thread
+/// only.
 class IToastNotify {
 public:
     virtual ~IToastNotify() = default;

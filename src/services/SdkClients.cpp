@@ -1,6 +1,5 @@
 #include "services/SdkClients.h"
 
-#include "persistence/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/sdk/DesktopAdNetwork.h"
 #include "platform/sdk/DesktopAdvertisingId.h"
@@ -10,6 +9,7 @@
 #include "platform/sdk/DesktopMailComposer.h"
 #include "platform/sdk/DesktopRemoteConfig.h"
 #include "platform/sdk/DesktopSocialClient.h"
+#include "services/SecureAdvertisingIdStore.h"
 #include "services/ServicesSettings.h"
 
 namespace vyr {
@@ -58,7 +58,8 @@ void SdkClients::FillMissing(const std::filesystem::path& dataFolder,
         mail = std::make_unique<DesktopMailComposer>(dataFolder / MAIL_FOLDER, launcher);
     }
     if (!advertisingId) {
-        advertisingId = std::make_unique<DesktopAdvertisingId>(PlayerPrefs::Store());
+        advertisingId =
+            std::make_unique<DesktopAdvertisingId>(std::make_unique<SecureAdvertisingIdStore>());
     }
     if (!ads) {
         // A window run lets the player close the ads; headless runs take their outcomes from

@@ -13,20 +13,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/scene/SceneObject.h"
-#include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
-#include "services/AnalyticEventMock.h"
-#include "services/FBAnalyticEvent.h"
-#include "services/FirebaseAnalyticModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
-#include "services/SetUpFirebaseModule.h"
-#include "services/SetUpSdkMock.h"
 #include "services/TimeServerMock.h"
 
 namespace vyr {
 
-ServicesController::ServicesController() : config(std::make_shared<ServicesConfig>()) {}
+ServicesController::ServicesController()
+    : config(std::make_shared<ServicesConfig>()),
+      m_Support(std::make_unique<ServicesSupport>(Context())) {}
 
 ServicesController::~ServicesController() {
     if (m_LogListener) Log::RemoveListener(m_LogListener);
@@ -50,7 +46,12 @@ void ServicesController::Setup(const ServicesStartup& startup, SdkClients client
 
 void ServicesController::LocateController() {
     Controllers::Add(this);
+    Controllers::Add<IGameAds>(this);
+    Controllers::Add<IGameAnalytics>(this);
     IDataServices::Register(this, this);
+    // The bus locates every controller before any of them wakes: binding here gives each one
+    // bound services, whichever asks first.
+    EnsureBound();
 }
 
 bool ServicesController::IsActive() {
@@ -76,10 +77,15 @@ void ServicesController::InitBindingInjection() {
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(*m_Json);
     // The IP-geolocation service joins here (its own issue).
     m_TimeServer = std::make_unique<TimeServerMock>(*this);
-    m_EventCount = std::make_unique<EventCountModule>(*m_DataNormal);
-    m_Retention = std::make_unique<RetentionModule>(*m_DataNormal, *m_TimeServer);
     LoadRecords();
-    ReadMilestoneLists();
+    m_Analytics = std::make_unique<ServicesAnalytics>(
+        Context(), *m_DataNormal, *m_TimeServer, *m_ServiceData,
+        [this](std::string_view eventName) { AfterPushEvent(eventName); });
+    m_AdsFlow = std::make_unique<ServicesAds>(*this, Context(), *m_ServiceData, *m_Analytics,
+                                              lastFullAdsTime);
+    m_AdsFlow->ReadMilestoneLists();
+    m_SdkStartup = std::make_unique<ServicesSdkStartup>(*this, Context(), *m_ServiceData,
+                                                        *m_Analytics, *m_AdsFlow);
     Pool::Set(m_ServiceData);
     Pool::Set(m_AnalyticSaveData);
 }
@@ -112,21 +118,6 @@ void ServicesController::LoadRecords() {
     m_AnalyticSaveData = ReadRecord<AnalyticSaveData>(*m_DataSecure, ANALYTIC_EVENT_DATA_KEY);
 }
 
-void ServicesController::ReadMilestoneLists() {
-    const AdjustAnalyticEventConfig* events = config->adjustEventConfig.get();
-    if (!events) return;
-    m_DictListMilestoneAd[RevAdType::INTER] = events->GetListRevInter();
-    m_DictListMilestoneAd[RevAdType::BANNER] = events->GetListRevBanner();
-    m_DictListMilestoneAd[RevAdType::REWARD] = events->GetListRevReward();
-    m_DictListMilestoneAd[RevAdType::INTER_N_REWARD] = events->GetListRevInterNReward();
-    for (const auto& [type, list] : m_DictListMilestoneAd) {
-        std::string line = std::string(RevAdTypeName(type)) + ":";
-        for (int value : list) line += std::to_string(value) + ",";
-        if (!list.empty()) line.pop_back();
-        Log::Warning(line);
-    }
-}
-
 void ServicesController::BehaviourAwake() {
     if (isInitAwake) return;
     CaptureLog();
@@ -135,7 +126,7 @@ void ServicesController::BehaviourAwake() {
     InitServices();
     StartTimeServer();
     StartRoutine(CountOneSecond());
-    StartReviewInfo();
+    m_Support->StartReviewInfo();
     isInitAwake = true;
 }
 
@@ -169,53 +160,21 @@ void ServicesController::InitServices() {
     m_IsNewInstall = m_DataNormal->GetBool(SERVICE_FIRST_TIME, true);
     if (m_IsNewInstall) m_DataNormal->SetBool(SERVICE_FIRST_TIME, false);
 
-    m_SetUpFacebook = std::make_unique<SetUpSdkMock>();
-    m_SetUpFirebase = std::make_unique<SetUpFirebaseModule>(*m_Clients.analytics);
-    m_SetUpFirebase->Init([watcher = m_Lifetime.Watch(), this](bool success) {
-        if (watcher.Alive() && success) RaiseInitEvent(EventList::Service::FIREBASE_LOADED);
-    });
+    m_SdkStartup->StartFirebase();
 
-    m_Ads = std::make_unique<AdsMock>(false);
+    m_AdsFlow->SetService(std::make_unique<AdsMock>(false));
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
     // The best-score service and the A/B test assigner join here (their own issues).
 
-    BuildAnalyticSinks();
-    if (!Application::IsDevelopment()) InitSDKAfterATT(true);
+    m_Analytics->BuildSinks(*m_SdkStartup->SetUpFirebase(), m_DataRemote.get());
+    if (!Application::IsDevelopment()) m_SdkStartup->InitSDKAfterATT(true);
     InitAnalyticAndSetupAbTest();
 }
 
-void ServicesController::BuildAnalyticSinks() {
-    const AdjustAnalyticEventConfig* events = config->adjustEventConfig.get();
-    m_ListAnalytics.push_back(std::make_unique<AnalyticEventMock>());
-    m_ListAnalytics.push_back(std::make_unique<FBAnalyticEvent>(*m_Clients.social));
-    auto firebase = std::make_unique<FirebaseAnalyticModule>(
-        *m_SetUpFirebase, *m_Clients.analytics,
-        events ? events->GetIgnoredFirebaseEvents() : std::vector<std::string>{});
-    m_FirebaseAnalytic = firebase.get();
-    m_ListAnalytics.push_back(std::move(firebase));
-    Log::Warning("Firebase Analytic SDK Version: " + config->firebaseSDKVersion);
-
-    // The remote-configuration store joins here (its own issue); until then the switch reads
-    // its default.
-    SetPushCustomEventFirebase();
-    Log::Warning("Firebase Remote Config SDK Version: " + config->firebaseRemoteSDKVersion);
-
-    auto adjust = std::make_unique<AdjustAnalyticModule>(*m_Clients.attribution);
-    if (events) {
-        adjust->DictEvent = std::make_unique<std::map<std::string, std::string, std::less<>>>(
-            events->GetDictEvent());
-        adjust->m_ListEventRev = events->GetAdjustRevenueEvents();
-    }
-    m_AdjustAnalytic = adjust.get();
-    m_ListAnalytics.push_back(std::move(adjust));
-}
-
 void ServicesController::InitAnalyticAndSetupAbTest() {
-    for (auto& sink : m_ListAnalytics) {
-        sink->Init();
-        sink->Init(config->adjustEventConfig.get());
-    }
+    EnsureBound();
+    m_Analytics->InitSinks();
     // The A/B tests are set up here (their own issue).
 }
 
@@ -237,7 +196,7 @@ void ServicesController::StartTimeServer() {
 
 void ServicesController::OnTimeResult(bool success) {
     if (!success) return;
-    m_Retention->UpdateTimeNow();
+    m_Analytics->Retention().UpdateTimeNow();
     EventController::RaiseEvent(EventList::Service::UPDATE_TIME_SERVER, EventParam(this));
 }
 
@@ -300,9 +259,9 @@ void ServicesController::OnEventRaise(std::string_view gameEvent, EventParam) {
         }
     } else if (gameEvent == Service::INIT_AD_DONE) {
         EnsureBound();
-        if (m_Ads) m_Ads->Load(bannerPos);
+        if (IAdsService* ads = m_AdsFlow->Service()) ads->Load(bannerPos);
         SetActiveBanner(bannerPos, true);
-        StartAdsPreload();
+        m_AdsFlow->StartPreload();
     } else if (gameEvent == Service::ON_ADD_ANALYTIC_SAVE_DATA) {
         SaveData();
     }
@@ -335,7 +294,7 @@ ITimeServer& ServicesController::TimeServer() {
 
 IAdsService* ServicesController::Ads() {
     EnsureBound();
-    return m_Ads.get();
+    return m_AdsFlow->Service();
 }
 
 ILeaderBoardService* ServicesController::LeaderBoard() {
@@ -358,12 +317,6 @@ AnalyticSaveData& ServicesController::GetAnalyticSaveData() {
     return *m_AnalyticSaveData;
 }
 
-std::vector<IAnalyticEvent*> ServicesController::AnalyticSinks() const {
-    std::vector<IAnalyticEvent*> sinks;
-    for (const auto& sink : m_ListAnalytics) sinks.push_back(sink.get());
-    return sinks;
-}
-
 void ServicesController::SaveData() {
     EnsureBound();
     m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
@@ -372,15 +325,217 @@ void ServicesController::SaveData() {
     m_DataSecure->Save();
 }
 
+void ServicesController::AfterPushEvent(std::string_view eventName) {
+    if (m_AdsFlow) m_AdsFlow->AfterPushEvent(eventName);
+    if (onPushEvent) onPushEvent(eventName);
+}
+
+// --- Forwarding to the parts -------------------------------------------------------------
+
+void ServicesController::RequestATT() {
+    InitSDKAfterATT(true);
+}
+
+void ServicesController::RequestCMP() {
+    if (!Application::IsDevelopment()) InitSDKAfterATT(true);
+}
+
+void ServicesController::InitSDKAfterATT(bool isHaveIDFA) {
+    EnsureBound();
+    if (!isInitAllServices) InitServices();
+    m_SdkStartup->InitSDKAfterATT(isHaveIDFA);
+}
+
+void ServicesController::InitAdsAfterGDPR(bool, bool) {
+    EnsureBound();
+    m_SdkStartup->InitAdsAfterGDPR();
+}
+
+void ServicesController::ApplyConsentSwitches() {
+    EnsureBound();
+    m_SdkStartup->ApplyConsentSwitches();
+}
+
+ISetUpSdkService* ServicesController::SetUpFirebase() const {
+    return m_SdkStartup ? m_SdkStartup->SetUpFirebase() : nullptr;
+}
+
+ISetUpSdkService* ServicesController::SetUpFacebook() const {
+    return m_SdkStartup ? m_SdkStartup->SetUpFacebook() : nullptr;
+}
+
+void ServicesController::PushEvent(const AnalyticEvent& evt) {
+    PushEvent(evt.Name(), {}, evt.GetValue(), evt.GetParams());
+}
+
+void ServicesController::PushEvent(std::string_view eventName, float value, AnalyticParams param) {
+    PushEvent(eventName, {}, value, std::move(param));
+}
+
+void ServicesController::PushEvent(std::string_view eventName, std::string_view position,
+                                   float value, AnalyticParams param) {
+    EnsureBound();
+    m_Analytics->PushEvent(eventName, position, value, std::move(param));
+}
+
+void ServicesController::PushCachedEvents() {
+    if (m_Analytics) m_Analytics->PushCachedEvents();
+}
+
+void ServicesController::SetUserProperty(std::string_view name, std::string_view property) {
+    if (m_Analytics) m_Analytics->SetUserProperty(name, property);
+}
+
+const AdjustAnalyticEventConfig* ServicesController::AdjustEventConfig() const {
+    return config ? config->adjustEventConfig.get() : nullptr;
+}
+
+int ServicesController::GetEventCount(std::string_view eventName) {
+    EnsureBound();
+    return m_Analytics->GetEventCount(eventName);
+}
+
+void ServicesController::SetPushCustomEventFirebase() {
+    if (m_Analytics) m_Analytics->SetPushCustomEventFirebase(m_DataRemote.get());
+}
+
+void ServicesController::SendATTAnalytic(std::string_view eventName) {
+    EnsureBound();
+    m_Analytics->SendATTAnalytic(eventName);
+}
+
+IAnalyticEvent* ServicesController::FirebaseAnalytic() const {
+    return m_Analytics ? m_Analytics->FirebaseSink() : nullptr;
+}
+
+AdjustAnalyticModule* ServicesController::AdjustAnalytic() const {
+    return m_Analytics ? m_Analytics->AdjustSink() : nullptr;
+}
+
+std::vector<IAnalyticEvent*> ServicesController::AnalyticSinks() const {
+    return m_Analytics ? m_Analytics->Sinks() : std::vector<IAnalyticEvent*>{};
+}
+
+bool ServicesController::IsCanShowFullAds() {
+    EnsureBound();
+    return m_AdsFlow->IsCanShowFullAds();
+}
+
+bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
+    EnsureBound();
+    return m_AdsFlow->IsCanShowFullAdsWithTime(timeCondition);
+}
+
+void ServicesController::ShowFullAds(std::string_view position, AdsAction closeCallback) {
+    ShowFullAds(std::move(closeCallback), {}, {}, position);
+}
+
+void ServicesController::ShowFullAds(AdsAction closeCallback, AdsAction canShowCallback,
+                                     AdsAction cantShowCallback, std::string_view position) {
+    EnsureBound();
+    m_AdsFlow->ShowFullAds(std::move(closeCallback), std::move(canShowCallback),
+                           std::move(cantShowCallback), position);
+}
+
+void ServicesController::ShowFullAdsWithTime(float timeCondition, std::string_view position,
+                                             AdsAction closeCallback) {
+    ShowFullAdsWithTime(timeCondition, std::move(closeCallback), {}, position);
+}
+
+bool ServicesController::ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
+                                             AdsAction canShowCallback, std::string_view position) {
+    EnsureBound();
+    return m_AdsFlow->ShowFullAdsWithTime(timeCondition, std::move(closeCallback),
+                                          std::move(canShowCallback), position);
+}
+
+bool ServicesController::ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback,
+                                       bool isResetInterCD) {
+    EnsureBound();
+    return m_AdsFlow->ShowRewardAds(std::move(closeCallback), std::move(skipCallback),
+                                    isResetInterCD);
+}
+
+bool ServicesController::IsRewardLoaded() {
+    EnsureBound();
+    return m_AdsFlow->IsRewardLoaded();
+}
+
+void ServicesController::SetIsRewardLoaded(bool isLoaded) {
+    EnsureBound();
+    m_AdsFlow->SetIsRewardLoaded(isLoaded);
+}
+
+bool ServicesController::IsConfigNoAds() {
+    EnsureBound();
+    return m_AdsFlow->IsConfigNoAds();
+}
+
+void ServicesController::ActiveNoAds(bool isActive) {
+    GetServiceData().isNoAds = isActive;
+    SaveData();
+    SetActiveBanner(AdsEnum::BANNER_BOTTOM, !isActive);
+}
+
 void ServicesController::SetActiveBanner(AdsEnum bannerType, bool isActive) {
     EnsureBound();
-    if (!m_Ads) return;
-    if (m_ServiceData->isNoAds && isActive) return;
-    if (isActive) {
-        m_Ads->Show(bannerType);
-    } else {
-        m_Ads->Hide(bannerType);
-    }
+    m_AdsFlow->SetActiveBanner(bannerType, isActive);
+}
+
+void ServicesController::ResetTimeShowFullAds() {
+    EnsureBound();
+    m_AdsFlow->ResetTimeShowFullAds();
+}
+
+void ServicesController::SetRevAllAd(float value) {
+    GetServiceData().revTotalAd = value;
+}
+
+float ServicesController::GetRevAllAd() {
+    return GetServiceData().revTotalAd;
+}
+
+float ServicesController::GetBannerHeight(const Canvas& canvasScaler) {
+    EnsureBound();
+    return m_AdsFlow->GetBannerHeight(canvasScaler);
+}
+
+void ServicesController::ShowWhiteBanner() {
+    if (!whiteBannerTemplate) return;
+    EnsureBound();
+    m_AdsFlow->ShowWhiteBanner(*whiteBannerTemplate, whiteBannerParent.Get());
+}
+
+void ServicesController::PushEventMilestoneAd(RevAdType adType, int count) {
+    EnsureBound();
+    m_AdsFlow->PushEventMilestoneAd(adType, count);
+}
+
+const std::map<RevAdType, std::vector<int>>& ServicesController::DictListMilestoneAd() {
+    EnsureBound();
+    return m_AdsFlow->DictListMilestoneAd();
+}
+
+void ServicesController::RateUs() {
+    m_Support->RateUs();
+}
+
+void ServicesController::SendEmail() {
+    EnsureBound();
+    m_Support->SendEmail(*m_Json, *m_ServiceData);
+}
+
+void ServicesController::SaveLogToFile() {
+    EnsureBound();
+    m_Support->SaveLogToFile(*m_Json, *m_ServiceData);
+}
+
+void ServicesController::OpenPrivacyPolicyURL() {
+    m_Support->OpenPrivacyPolicyURL();
+}
+
+void ServicesController::RequestUserIdfa() {
+    m_Support->RequestUserIdfa();
 }
 
 }  // namespace vyr

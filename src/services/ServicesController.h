@@ -16,26 +16,30 @@
 #include "persistence/IJsonService.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
-#include "platform/sdk/IInAppReview.h"
 #include "platform/sdk/LifetimeToken.h"
 #include "services/AdsEnum.h"
 #include "services/AnalyticEvent.h"
 #include "services/AnalyticParams.h"
 #include "services/AnalyticSaveData.h"
-#include "services/EventCountModule.h"
 #include "services/IAdsService.h"
 #include "services/IAnalyticEvent.h"
+#include "services/IGameAds.h"
+#include "services/IGameAnalytics.h"
 #include "services/ILeaderBoardService.h"
 #include "services/ILoginService.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
-#include "services/RetentionModule.h"
 #include "services/RevAdType.h"
 #include "services/SdkClients.h"
 #include "services/ServiceData.h"
+#include "services/ServicesAds.h"
+#include "services/ServicesAnalytics.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesConfigLoader.h"
+#include "services/ServicesContext.h"
+#include "services/ServicesSdkStartup.h"
 #include "services/ServicesSettings.h"
+#include "services/ServicesSupport.h"
 
 namespace vyr {
 
@@ -44,18 +48,23 @@ class Canvas;
 class SceneObject;
 
 /// The services hub: the one scene component through which the game reaches its services.
+/// Its four jobs are parts behind it, each in its own class: the ads (`ServicesAds`), the
+/// analytics fan-out (`ServicesAnalytics`), the SDK start-up (`ServicesSdkStartup`) and the
+/// support services (`ServicesSupport`); the hub binds the stores and records, decides the
+/// start-up order, and forwards its named operations to its parts. The game layers above
+/// reach it through the narrow faces it registers, `IGameAds` and `IGameAnalytics`.
 ///
 /// Scene building: put the hub under the event bus and call `Setup` with the services
 /// configuration, the settings and (optionally) the SDK clients before the bus starts; clients
 /// left out are the desktop clients, writing their records beside the preference store (the
 /// data folder, `Application::PersistentDataPath()` in the game; see `DataFolder`).
 ///
-/// Binding (`InitBindingInjection`) runs once, at the first accessor call, which may come from
-/// another controller before the hub's own start-up (the data controller reads the encrypted
-/// store that way): JSON service, plain and encrypted data services, server clock, counters,
-/// and the `ServiceData` and `AnalyticSaveData` records (registered in `Pool`). The preference
-/// store must be open (`PlayerPrefs::OpenFolder`) and the encryption configured
-/// (`SecurityPlayerPrefs::Configure`) before the first accessor call.
+/// Binding runs once, when the bus locates the hub (`LocateController`), so every controller
+/// wakes to bound services: the JSON service, the plain and encrypted data services, the server
+/// clock, the counters, the hub's parts, and the `ServiceData` and `AnalyticSaveData` records
+/// (registered in `Pool`). The preference store must be open (`PlayerPrefs::OpenFolder`) and
+/// the encryption configured (`SecurityPlayerPrefs::Configure`) by then. A hub used without a
+/// bus (tools, tests) binds at its first accessor call or `Init`, so no accessor ever fails.
 ///
 /// Start-up (the bus's awake phase): substitutes fill every service slot, the analytics sinks
 /// are built in their order (logging substitute, Facebook, Firebase, Adjust), the SDKs start
@@ -70,6 +79,8 @@ class SceneObject;
 class ServicesController : public Component,
                            public IController,
                            public IDataServices,
+                           public IGameAds,
+                           public IGameAnalytics,
                            public IEventListener,
                            public IEventAwake,
                            public IEventStart,
@@ -80,15 +91,10 @@ public:
     static constexpr std::string_view SERVICE_DATA_KEY = "ServiceData";
     static constexpr std::string_view SERVICE_FIRST_TIME = "ServiceFirstTime";
     static constexpr std::string_view SERVER_URL_KEY = "ServerUrl";
-    static constexpr std::string_view LAST_TOTAL_REV = "ServicesController.LAST_TOTAL_REV";
+    static constexpr std::string_view LAST_TOTAL_REV = ServicesAds::LAST_TOTAL_REV;
     static constexpr std::string_view ANALYTIC_EVENT_DATA_KEY = "AnalyticEventData";
     /// Path of the time server's endpoint below its host (a setting).
     static constexpr std::string_view TIME_SERVER_PATH = "/helper/get_time_utc";
-    /// Path of the tracking-permission report below the analytics endpoint's host.
-    static constexpr std::string_view ATT_ANALYTIC_PATH = "/sendAnalyticEvent.php";
-    /// File of the support log inside the data folder.
-    static constexpr std::string_view LOG_FILE_NAME = "log.txt";
-    static constexpr std::string_view PRODUCT_NAME = "Vyr";
 
     /// The services configuration (never null; a default one until `Setup`).
     std::shared_ptr<ServicesConfig> config;
@@ -117,7 +123,8 @@ public:
     void Setup(const ServicesStartup& startup, SdkClients clients = {});
 
     // Bus hooks.
-    /// Registers the hub in `Controllers` and as the data services of the player-data side.
+    /// Registers the hub in `Controllers` (under its own type and its two faces) and as the
+    /// data services of the player-data side, then binds.
     void LocateController() override;
     /// The hub's scene object is active and the hub enabled.
     bool IsActive() override;
@@ -163,7 +170,7 @@ public:
     /// The first run after install.
     bool IsNewInstall() const { return m_IsNewInstall; }
 
-    // SDK start-up steps.
+    // SDK start-up steps (`ServicesSdkStartup`).
     /// `InitSDKAfterATT(true)`.
     void RequestATT();
     /// Outside the development environment `InitSDKAfterATT(true)`; inside nothing.
@@ -183,18 +190,19 @@ public:
     /// when consent changes.
     void ApplyConsentSwitches();
 
-    // Analytics.
-    /// Pushes an event record: its name, value and parameters.
-    void PushEvent(const AnalyticEvent& evt);
-    /// Pushes a named event.
-    void PushEvent(std::string_view eventName, float value = 1.0f, AnalyticParams param = {});
+    // Analytics (`ServicesAnalytics`).
+    void PushEvent(const AnalyticEvent& evt) override;
+    void PushEvent(std::string_view eventName, float value = 1.0f,
+                   AnalyticParams param = {}) override;
     /// The fan-out: flushes every sink's cache, adds the common parameters ("count", "Dx",
     /// "Dy", "cumulative_revenue", "position" when given, then the event's registered extra
     /// parameters) and hands the event to every sink in order.
     void PushEvent(std::string_view eventName, std::string_view position, float value,
                    AnalyticParams param);
     void PushCachedEvents();
-    void SetUserProperty(std::string_view name, std::string_view property);
+    void SetUserProperty(std::string_view name, std::string_view property) override;
+    /// `config->adjustEventConfig`.
+    const AdjustAnalyticEventConfig* AdjustEventConfig() const override;
     /// The event's push count in the life of the install.
     int GetEventCount(std::string_view eventName);
     /// The remote switch of the Firebase sink.
@@ -205,10 +213,9 @@ public:
     /// Every sink, once, `Init()` and then `Init(config)`; the A/B tests join here.
     void InitAnalyticAndSetupAbTest();
 
-    // Ads. Every continuation runs on the main thread, never inside the call that asked for
-    // the ad unless stated ("at once"); the elapsed time of the pacing is real time.
-    /// A continuation of an ad request.
-    using AdsAction = std::function<void()>;
+    // Ads (`ServicesAds`). Every continuation runs on the main thread, never inside the call
+    // that asked for the ad unless stated ("at once"); the elapsed time of the pacing is real
+    // time.
     /// An interstitial is loaded.
     bool IsCanShowFullAds();
     /// The pacing rule alone: no interstitial yet this run, or at least `timeCondition` real
@@ -230,20 +237,22 @@ public:
     /// and the pacing rule's time has passed, `ShowFullAds` and true; otherwise
     /// `closeCallback` at once and false. `closeCallback` always runs exactly once.
     bool ShowFullAdsWithTime(float timeCondition, AdsAction closeCallback,
-                             AdsAction canShowCallback = {}, std::string_view position = {});
+                             AdsAction canShowCallback = {},
+                             std::string_view position = {}) override;
     /// The rewarded flow. `closeCallback` means the reward is granted (only after a completed
     /// view; at once in the development environment or with rewarded no-ads), `skipCallback`
     /// that it is not (display failure, closed early, no fallback). Returns false when no
     /// rewarded ad is ready: the toast "The ads is not ready" is shown and neither callback
     /// will run; true means exactly one of the two callbacks will run. `isResetInterCD`
     /// restarts the interstitial cooldown when the ad is shown (the game always passes true).
-    bool ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback, bool isResetInterCD);
+    bool ShowRewardAds(AdsAction closeCallback, AdsAction skipCallback,
+                       bool isResetInterCD) override;
     /// A rewarded ad is loaded (development environment: `SetIsRewardLoaded`'s value).
     bool IsRewardLoaded();
     /// Development environment only: what `IsRewardLoaded` answers (the developer switch).
-    void SetIsRewardLoaded(bool isLoaded) { m_IsRewardLoaded = isLoaded; }
+    void SetIsRewardLoaded(bool isLoaded);
     /// A rewarded request is waiting for its ad's outcome.
-    bool IsRewardInFlight() const { return m_RewardInFlight > 0; }
+    bool IsRewardInFlight() const { return m_AdsFlow && m_AdsFlow->IsRewardInFlight(); }
     /// Logs the configuration and answers whether the build has no interstitial and rewarded
     /// ads.
     bool IsConfigNoAds();
@@ -269,11 +278,11 @@ public:
     WeakRef<SceneObject> whiteBannerParent;
     /// The power of ten, from 10 up, reached by multiplying by 10 while number / it > 9
     /// (at most nine times): 10 for 1 to 99, 100 for 100 to 999, ...
-    static int GetMilestone(int number);
+    static int GetMilestone(int number) { return ServicesAds::GetMilestone(number); }
     /// Pushes the count milestones of one revenue bucket that `count` is a multiple of.
     void PushEventMilestoneAd(RevAdType adType, int count);
 
-    // Support.
+    // Support (`ServicesSupport`).
     /// Launches the store's review flow when a ticket was obtained at start-up.
     void RateUs();
     /// Writes the support log file, then hands the support mail to the mail composer. Only
@@ -286,24 +295,22 @@ public:
     void OpenPrivacyPolicyURL();
     /// Asks for the advertising id when none is held. The id is never logged.
     void RequestUserIdfa();
-    const std::optional<std::string>& UserIDFA() const { return m_UserIDFA; }
-    bool IsHaveIDFA() const { return m_UserIDFA && !m_UserIDFA->empty(); }
+    const std::optional<std::string>& UserIDFA() const { return m_Support->UserIDFA(); }
+    bool IsHaveIDFA() const { return m_Support->IsHaveIDFA(); }
 
     // Inspection (tests and tools).
     const std::vector<std::string>& QueuedInitEvents() const { return m_InitEvents; }
-    ISetUpSdkService* SetUpFirebase() const { return m_SetUpFirebase.get(); }
-    ISetUpSdkService* SetUpFacebook() const { return m_SetUpFacebook.get(); }
-    IAnalyticEvent* FirebaseAnalytic() const { return m_FirebaseAnalytic; }
-    AdjustAnalyticModule* AdjustAnalytic() const { return m_AdjustAnalytic; }
+    ISetUpSdkService* SetUpFirebase() const;
+    ISetUpSdkService* SetUpFacebook() const;
+    IAnalyticEvent* FirebaseAnalytic() const;
+    AdjustAnalyticModule* AdjustAnalytic() const;
     /// The sinks in their order.
     std::vector<IAnalyticEvent*> AnalyticSinks() const;
     /// The ad-count revenue milestones of the event configuration per bucket.
-    const std::map<RevAdType, std::vector<int>>& DictListMilestoneAd() const {
-        return m_DictListMilestoneAd;
-    }
+    const std::map<RevAdType, std::vector<int>>& DictListMilestoneAd();
     const SdkClients& Clients() const { return m_Clients; }
     const ServicesSettings& Settings() const { return m_Settings; }
-    bool HasReviewTicket() const { return m_PlayReviewInfo.has_value(); }
+    bool HasReviewTicket() const { return m_Support->HasReviewTicket(); }
     /// The folder of the preference store's file; empty for a store kept in memory.
     static std::filesystem::path DataFolder();
 
@@ -313,30 +320,14 @@ private:
     void InitBindingInjection();
     void EnsureBound();
     void LoadRecords();
-    void ReadMilestoneLists();
     void InitServices();
-    void BuildAnalyticSinks();
     void StartTimeServer();
-    void StartReviewInfo();
     void OnTimeResult(bool success);
+    void AfterPushEvent(std::string_view eventName);
     void CaptureLog();
     Routine CountOneSecond();
-    bool HasConsent() const;
     std::string DefaultTimeServerUrl() const;
-    std::string BuildLogFileText();
-    void StartAdsPreload();
-    Routine PreloadAds();
-    void OnShowFullAdsResult(const AdsEventArgs& result, std::string_view position,
-                             const AdsAction& closeCallback, const AdsAction& canShowCallback,
-                             const AdsAction& cantShowCallback);
-    void OnShowRewardResult(const AdsEventArgs& result, bool isResetInterCD,
-                            const AdsAction& closeCallback, const AdsAction& skipCallback);
-    void ShowAdsNotReady();
-    void PushCountEvent(std::string_view shownEvent, std::string_view prefix, int divisor);
-    void AfterPushEvent(std::string_view eventName);
-    void ReportRevenueToFacebook();
-    bool IsFullAdsBlocked();
-    float RealTimeNow() const;
+    ServicesContext Context() { return {config, m_Settings, m_Clients}; }
 
     ServicesSettings m_Settings;
     SdkClients m_Clients;
@@ -346,30 +337,19 @@ private:
     bool m_IsNewInstall = true;
     bool m_IsInitializing = true;
     std::vector<std::string> m_InitEvents;
-    std::unique_ptr<EventCountModule> m_EventCount;
-    std::unique_ptr<RetentionModule> m_Retention;
-    IAnalyticEvent* m_FirebaseAnalytic = nullptr;
-    std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
-    std::optional<ReviewInfo> m_PlayReviewInfo;
-    std::optional<std::string> m_UserIDFA;
-    bool m_IsRequestingIdfa = false;
-    bool m_IsRewardLoaded = false;
-    bool m_IsAdsPreloading = false;
-    int m_RewardInFlight = 0;
-    std::unique_ptr<ISetUpSdkService> m_SetUpFacebook;
-    std::unique_ptr<ISetUpSdkService> m_SetUpFirebase;
     std::unique_ptr<IDataService> m_DataNormal;
     std::unique_ptr<IDataService> m_DataSecure;
     std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<IJsonService> m_Json;
     std::unique_ptr<ITimeServer> m_TimeServer;
-    std::unique_ptr<IAdsService> m_Ads;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
-    std::vector<std::unique_ptr<IAnalyticEvent>> m_ListAnalytics;
     std::unique_ptr<ILoginService> m_Login;
-    AdjustAnalyticModule* m_AdjustAnalytic = nullptr;
-    bool m_IsAdjustStarted = false;
-    bool m_IsHaveIDFAForSdk = false;
+    // The parts, after everything they refer to (they go first); the sinks go before the
+    // set-up modules they read.
+    std::unique_ptr<ServicesSdkStartup> m_SdkStartup;
+    std::unique_ptr<ServicesAnalytics> m_Analytics;
+    std::unique_ptr<ServicesAds> m_AdsFlow;
+    std::unique_ptr<ServicesSupport> m_Support;
     int m_LogListener = 0;
     std::thread::id m_MainThread;
     LifetimeToken m_Lifetime;

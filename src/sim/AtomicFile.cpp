@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/core/PrivateFiles.h"
+
 namespace vyr {
 
 std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& target) {
@@ -32,11 +34,12 @@ bool AtomicFile::WriteWith(
 }
 
 bool AtomicFile::Write(const std::filesystem::path& target, const std::string& content,
-                       std::string& error) {
+                       std::string& error, Access access) {
     return WriteWith(
         target,
         [&](const std::filesystem::path& temporary, std::string& failure) {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            if (access == Access::Owner) PrivateFiles::Restrict(temporary);
             out << content;
             out.flush();
             if (!out) {

@@ -11,9 +11,12 @@ namespace vyr {
 /// interrupted write leaves no file that looks finished.
 class AtomicFile {
 public:
+    /// Who may read the written file: as the system's defaults allow, or its owner only.
+    enum class Access { Default, Owner };
+
     /// Writes `content`; false with `error` naming the file on failure.
     static bool Write(const std::filesystem::path& target, const std::string& content,
-                      std::string& error);
+                      std::string& error, Access access = Access::Default);
     /// Lets `write` fill the temporary file (by its path), then renames it over the target;
     /// `write` returns false with `error` set to abandon it (the temporary file is removed).
     static bool WriteWith(

@@ -1,44 +1,13 @@
 #include "sim/ConfigHash.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <vector>
 
+#include "platform/crypto/Crypto.h"
+
 namespace vyr {
-
-namespace {
-
-using Digest = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
-std::string Hex(const unsigned char* bytes, unsigned length) {
-    static const char* const DIGITS = "0123456789abcdef";
-    std::string text;
-    for (unsigned i = 0; i < length; ++i) {
-        text += DIGITS[bytes[i] >> 4];
-        text += DIGITS[bytes[i] & 15];
-    }
-    return text;
-}
-
-std::string Finish(EVP_MD_CTX* context) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned length = 0;
-    EVP_DigestFinal_ex(context, digest, &length);
-    return Hex(digest, length);
-}
-
-}  // namespace
-
-std::string Sha256Hex(const std::string& data) {
-    Digest context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
-    EVP_DigestUpdate(context.get(), data.data(), data.size());
-    return Finish(context.get());
-}
 
 std::string ConfigHash(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;
@@ -54,8 +23,8 @@ std::string ConfigHash(const std::filesystem::path& folder, std::string& error) 
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
         return a.filename().string() < b.filename().string();
     });
-    Digest context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
+    // A handful of small JSON files: hashed as one text, the digest is the same as streamed.
+    std::string fingerprinted;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -65,11 +34,11 @@ std::string ConfigHash(const std::filesystem::path& folder, std::string& error) 
         }
         const std::string name = file.filename().string();
         const std::string size = std::to_string(content.size());
-        EVP_DigestUpdate(context.get(), name.data(), name.size() + 1);  // with its zero byte
-        EVP_DigestUpdate(context.get(), size.data(), size.size() + 1);
-        EVP_DigestUpdate(context.get(), content.data(), content.size());
+        fingerprinted.append(name.c_str(), name.size() + 1);  // with its zero byte
+        fingerprinted.append(size.c_str(), size.size() + 1);
+        fingerprinted += content;
     }
-    return Finish(context.get());
+    return Crypto::Sha256Hex(fingerprinted);
 }
 
 }  // namespace vyr

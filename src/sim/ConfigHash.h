@@ -10,7 +10,4 @@ namespace vyr {
 /// removed or renamed file changes it. Empty with `error` when the folder cannot be read.
 std::string ConfigHash(const std::filesystem::path& folder, std::string& error);
 
-/// SHA-256 of a text, lower-case hex.
-std::string Sha256Hex(const std::string& data);
-
 }  // namespace vyr

@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/Crypto.h"
 #include "platform/core/JsonText.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/render/Screen.h"
 #include "sim/AtomicFile.h"
-#include "sim/ConfigHash.h"
 
 namespace vyr {
 
@@ -197,8 +196,9 @@ Json Replay::ToJson() const {
 
 bool Replay::Save(const std::filesystem::path& file, std::string& error) const {
     Json document = ToJson();
-    document["sha256"] = Sha256Hex(document.dump());
-    return AtomicFile::Write(file, document.dump() + "\n", error);
+    document["sha256"] = Crypto::Sha256Hex(document.dump());
+    // A replay holds the player's stored data: kept as privately as the store.
+    return AtomicFile::Write(file, document.dump() + "\n", error, AtomicFile::Access::Owner);
 }
 
 bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string& error) {
@@ -229,7 +229,7 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
     }
     const std::string checksum = document["sha256"].get<std::string>();
     document.erase("sha256");
-    if (Sha256Hex(document.dump()) != checksum) {
+    if (Crypto::Sha256Hex(document.dump()) != checksum) {
         error = name + " is damaged (its checksum does not match its content)";
         return false;
     }

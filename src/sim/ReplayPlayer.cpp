@@ -1,7 +1,5 @@
 #include "sim/ReplayPlayer.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -129,13 +127,7 @@ public:
         return m_Renderer != nullptr;
     }
     /// False once the window was closed.
-    bool Pump() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) return false;
-        }
-        return true;
-    }
+    bool Pump() { return m_Renderer->DrainEvents(); }
     void Paint(const Scene& scene) { PaintFrame(scene, *m_Renderer, CLEAR_COLOR); }
 
 private:

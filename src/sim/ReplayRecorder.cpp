@@ -11,6 +11,7 @@
 #include "persistence/PersistenceSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameLoop.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -149,7 +150,7 @@ void ReplayRecorder::Write(const std::string& end) {
     m_Replay.score = m_Replay.finalState.value("score", 0);
     m_InputSinceWrite = 0;
     std::error_code ec;
-    fs::create_directories(m_Options.replayDir, ec);
+    PrivateFiles::CreateFolders(m_Options.replayDir, ec);
     char name[96];
     const DateTime now = DateTime::Now();
     std::snprintf(name, sizeof name, "replay-%04d%02d%02d-%02d%02d%02d-%03d.json", now.Year(),

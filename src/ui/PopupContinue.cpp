@@ -9,11 +9,11 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "services/ServicesController.h"
-#include "services/tracking/PositionEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -104,8 +104,8 @@ void PopupContinue::OnRewardGranted() {
     m_WaitingForReward = false;
     // An offer closed some other way meanwhile (a new game) has nothing left to continue.
     if (!IsShow()) return;
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::SRApostition(tracking::SraPosition::ContinueGame));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::SRApostition(tracking::SraPosition::ContinueGame));
     }
     Hide();
     ContinueGame();

@@ -6,14 +6,14 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/ButtonEvents.h"
+#include "gameplay/tracking/LevelEvents.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
-#include "services/tracking/LevelEvents.h"
-#include "services/tracking/PositionEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/NavigateButton.h"
 #include "ui/ScreenAds.h"
 #include "ui/UIGroup.h"
@@ -55,14 +55,14 @@ void PopupLevelLose::Show() {
     GamePlayGroup* field = Field();
     ShowScores();
     SetCameraOn(field, true);
-    ServicesController* hub = Services();
-    if (hub) hub->PushEvent(tracking::PlayLevelDetail{});
+    IGameAnalytics* analytics = Services<IGameAnalytics>();
+    if (analytics) analytics->PushEvent(tracking::PlayLevelDetail{});
     FreezeBoard();
     _showAdDone = false;
     const bool isDailyChallenge = field && field->IsDailyChallenge();
     ScreenAds::Interstitial(*this, [this, isDailyChallenge] {
-        if (ServicesController* services = Services()) {
-            services->PushEvent(tracking::SFApostition::LevelLose(isDailyChallenge));
+        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+            analytics->PushEvent(tracking::SFApostition::LevelLose(isDailyChallenge));
         }
         _showAdDone = true;
     });
@@ -93,8 +93,8 @@ void PopupLevelLose::OnNextButtonClick() {
     if (!_showAdDone || !IsShow()) return;
     Hide();
     GoHome();
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::ClickBtn(tracking::ButtonName::Next));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickBtn(tracking::ButtonName::Next));
     }
 }
 

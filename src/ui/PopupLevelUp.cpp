@@ -5,10 +5,10 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/ui/Label.h"
-#include "services/ServicesController.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {
@@ -42,7 +42,9 @@ void PopupLevelUp::OnCloseButtonClick() {
     } else {
         ScreenAds::Interstitial(*this, [this] { Hide(); });
     }
-    if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickCloseLevelUp{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickCloseLevelUp{});
+    }
 }
 
 }  // namespace vyr

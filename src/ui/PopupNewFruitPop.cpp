@@ -6,14 +6,14 @@
 #include "config/GameConfig.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayTemplates.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ServicesController.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {
@@ -110,8 +110,8 @@ void PopupNewFruitPop::OnNoThanksButtonClick() {
 
 void PopupNewFruitPop::CloseDeclined() {
     if (!IsShow()) return;
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::ClickButtonCloseFruit(static_cast<int>(fruitMergeNowShow)));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickButtonCloseFruit(static_cast<int>(fruitMergeNowShow)));
     }
     Hide();
 }

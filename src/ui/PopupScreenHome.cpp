@@ -9,14 +9,14 @@
 #include "framework/Game.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/IAlbumManager.h"
 #include "ui/ITopCurrencyBar.h"
 #include "ui/NavigateButton.h"
@@ -268,8 +268,8 @@ void PopupScreenHome::OnDailyChallengeClick() {
     const PlayerSecret* player = PlayerData();
     if (!HasDailyChallenge() || !player || !player->IsDailyChallengeAvailable()) return;
     EventController::RaiseEvent(EventList::GamePlay::DAILY_CHALLENGE);
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::ClickBtn(tracking::ButtonName::DailyChallenge));
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickBtn(tracking::ButtonName::DailyChallenge));
     }
 }
 

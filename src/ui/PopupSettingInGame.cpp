@@ -6,10 +6,11 @@
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/ButtonEvents.h"
+#include "gameplay/tracking/PositionEvents.h"
 #include "platform/scene/SceneObject.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
-#include "services/tracking/PositionEvents.h"
+#include "services/IGameAds.h"
+#include "services/IGameAnalytics.h"
 #include "ui/NavigateButton.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/SettingButton.h"
@@ -20,7 +21,9 @@ namespace vyr {
 namespace {
 
 void Report(const AnalyticEvent& event) {
-    if (ServicesController* hub = _BaseBehaviour::Services()) hub->PushEvent(event);
+    if (IGameAnalytics* analytics = _BaseBehaviour::Services<IGameAnalytics>()) {
+        analytics->PushEvent(event);
+    }
 }
 
 GamePlayGroup* Field() {
@@ -67,12 +70,12 @@ void PopupSettingInGame::AfterInterstitial(float interval, std::function<void()>
         *done = true;
         continuation();
     };
-    ServicesController* hub = Services();
-    if (!hub) {
+    IGameAds* ads = Services<IGameAds>();
+    if (!ads) {
         once();
         return;
     }
-    hub->ShowFullAdsWithTime(interval, once);
+    ads->ShowFullAdsWithTime(interval, once);
 }
 
 void PopupSettingInGame::OnButtonHomeClick() {

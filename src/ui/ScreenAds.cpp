@@ -6,14 +6,14 @@
 #include "framework/Game.h"
 #include "framework/Pool.h"
 #include "platform/scene/Object.h"
-#include "services/ServicesController.h"
+#include "services/IGameAds.h"
 
 namespace vyr {
 
 namespace {
 
-ServicesController* Hub() {
-    return Controllers::Get<ServicesController>();
+IGameAds* Ads() {
+    return Controllers::Get<IGameAds>();
 }
 
 /// `action`, guarded by the life of `owner` and run at most once.
@@ -30,12 +30,12 @@ std::function<void()> Guarded(Component& owner, std::function<void()> action) {
 
 void ScreenAds::Interstitial(Component& owner, std::function<void()> continuation) {
     std::function<void()> guarded = Guarded(owner, std::move(continuation));
-    ServicesController* hub = Hub();
-    if (!hub) {
+    IGameAds* ads = Ads();
+    if (!ads) {
         guarded();
         return;
     }
-    hub->ShowFullAdsWithTime(Pool::Get<Game>()->timeDelayFullAds, guarded);
+    ads->ShowFullAdsWithTime(Pool::Get<Game>()->timeDelayFullAds, guarded);
 }
 
 bool ScreenAds::Rewarded(Component& owner, std::function<void()> granted,
@@ -53,8 +53,8 @@ bool ScreenAds::Rewarded(Component& owner, std::function<void()> granted,
     };
     std::function<void()> onGranted = Guarded(owner, once(std::move(granted)));
     std::function<void()> onNotGranted = Guarded(owner, once(std::move(notGranted)));
-    ServicesController* hub = Hub();
-    if (!hub || !hub->ShowRewardAds(onGranted, onNotGranted, true)) {
+    IGameAds* ads = Ads();
+    if (!ads || !ads->ShowRewardAds(onGranted, onNotGranted, true)) {
         onNotGranted();
         return false;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "art/ComboBannerArt.h"
+#include "art/LightBurstArt.h"
 #include "config/GameConfig.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
@@ -22,8 +24,6 @@
 #include "ui/BaseHelper.h"
 #include "ui/ICurrencyGroup.h"
 #include "ui/UIGroup.h"
-#include "ui/art/ComboBannerArt.h"
-#include "ui/art/LightBurstArt.h"
 
 namespace vyr {
 

@@ -3,11 +3,11 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/ButtonEvents.h"
+#include "gameplay/tracking/LevelEvents.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
-#include "services/tracking/LevelEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -24,7 +24,9 @@ void ScreenLevelLose::OnContinueClick() {
     if (!IsShow()) return;
     ScreenAds::Rewarded(*this, [this] {
         if (!IsShow()) return;
-        if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickAdsContinue{});
+        if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+            analytics->PushEvent(tracking::ClickAdsContinue{});
+        }
         Hide();
         ContinueGame();
     });
@@ -41,9 +43,9 @@ void ScreenLevelLose::ContinueGame() {
 
 void ScreenLevelLose::OnRetryClick() {
     if (!IsShow()) return;
-    if (ServicesController* hub = Services()) {
-        hub->PushEvent(tracking::ClickNoThanksLose{});
-        hub->PushEvent(tracking::ClickBtnRetry{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickNoThanksLose{});
+        analytics->PushEvent(tracking::ClickBtnRetry{});
     }
     EventController::RaiseEvent(EventList::GamePlay::END_LEVEL_ADS);
 }

@@ -7,12 +7,12 @@
 #include "framework/Game.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/screens/IScreenInGame.h"
+#include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "services/ServicesController.h"
-#include "services/tracking/ButtonEvents.h"
+#include "services/IGameAnalytics.h"
 #include "ui/ScreenAds.h"
 
 namespace vyr {
@@ -57,7 +57,9 @@ void ScreenLevelWin::OnDestroy() {
 }
 
 void ScreenLevelWin::OnNextClick() {
-    if (ServicesController* hub = Services()) hub->PushEvent(tracking::ClickBtnNext{});
+    if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
+        analytics->PushEvent(tracking::ClickBtnNext{});
+    }
     PlayerSecret* player = PlayerData();
     const bool firstLevel = player && player->currentLevelSurvival <= 1;
     if (!firstLevel || !Game()->blockAdsFirstLevel) {

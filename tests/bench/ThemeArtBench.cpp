@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "art/ContainerArt.h"
+#include "art/DropperArt.h"
+#include "art/ThemeArt.h"
 #include "config/GameConfigLoader.h"
 #include "platform/core/Log.h"
-#include "scene/art/ContainerArt.h"
-#include "scene/art/DropperArt.h"
-#include "scene/art/ThemeArt.h"
 
 namespace {
 

@@ -104,6 +104,40 @@ TEST_F(RegistryTest, ComponentsAreNeverMadeOutsideTheSceneAndReadNullOnceDestroy
     EXPECT_EQ(Pool::Get<GamePlayGroup>(), nullptr);
 }
 
+class IFace {
+public:
+    virtual ~IFace() = default;
+    virtual int Answer() const = 0;
+};
+class FaceComponent final : public Component, public IFace {
+public:
+    int Answer() const override { return 1; }
+};
+class PlainFace final : public IFace {
+public:
+    int Answer() const override { return 2; }
+};
+
+TEST_F(RegistryTest, AComponentUnderAnInterfaceReadsNullOnceDestroyed) {
+    Scene scene;
+    SceneObject* object = scene.CreateObject("Face");
+    auto* face = object->AddComponent<FaceComponent>();
+    Pool::Set<IFace>(face);
+    Controllers::Add<IFace>(face);
+    EXPECT_EQ(Pool::Get<IFace>(), face);
+    EXPECT_EQ(Controllers::Get<IFace>(), face);
+
+    scene.Destroy(object);
+    scene.FlushDestroyed();
+    EXPECT_EQ(Pool::Get<IFace>(), nullptr);
+    EXPECT_EQ(Controllers::Get<IFace>(), nullptr);
+
+    // An object outside the scene has no life to follow: it stays until replaced.
+    PlainFace plain;
+    Pool::Set<IFace>(&plain);
+    EXPECT_EQ(Pool::Get<IFace>()->Answer(), 2);
+}
+
 TEST_F(RegistryTest, GetCreateUsesTheCreatorAndNeverStores) {
     EXPECT_EQ(Pool::GetCreate<PlayerSecret>()->gold, 0);
     Pool::SetCreate<PlayerSecret>([] {

@@ -17,11 +17,11 @@
 #include "gameplay/GameController.h"
 #include "gameplay/GameFlowWorld.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/tracking/IPlayFieldTracking.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "services/SdkClients.h"
 #include "services/ServicesController.h"
-#include "services/tracking/IPlayFieldTracking.h"
 
 namespace vyr::test {
 namespace {

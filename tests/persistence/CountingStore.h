@@ -32,6 +32,7 @@ public:
         ++m_Writes[std::string(key)];
         m_Inner->SetString(key, value);
     }
+    SaveFailures Failures() const override { return m_Inner->Failures(); }
     int GetInt(std::string_view key, int fallback) const override {
         return m_Inner->GetInt(key, fallback);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "art/ArtTestSupport.h"
 #include "config/GameConfigLoader.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -21,7 +22,6 @@
 #include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
 #include "scene/EngineReset.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -52,7 +52,7 @@ void ProgressionTest::SetUp() {
     config = std::shared_ptr<GameConfig>(std::move(loaded.config));
     Pool::Set(config);
     player = Pool::Get<PlayerSecret>();
-    auto art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+    auto art = PaintedTheme(*config->GetCurrentThemeConfig(player->themeSelected));
     auto templates = std::make_shared<GameplayTemplates>();
     templates->pictureSprite = [art](const Picture& p) {
         const Sprite* s = art->Find(p);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ProgressionFixture.h"
+#include "art/PanelPalette.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/FramePainter.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -15,7 +16,6 @@
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr::test {
 
@@ -90,7 +90,7 @@ TEST_F(ProgressionPictureTest, TheRewardPopupRevealsATicketAThemeAndAChestReward
     auto ticket = Paint("claim_popup_ticket.png");
     ASSERT_NE(ticket, nullptr);
     // The cream panel below the reward, the dimmed home around it.
-    EXPECT_TRUE(Near(ticket->PixelAt(WIDTH / 2, 700), hud::PANEL_FILL_LOW, 0.12f));
+    EXPECT_TRUE(Near(ticket->PixelAt(WIDTH / 2, 700), palette::PANEL_FILL_LOW, 0.12f));
     EXPECT_LT(Brightness(ticket->PixelAt(12, 480)), 0.5f);
     popup->tapToClaimButton->Click();
     Seconds(0.5f);

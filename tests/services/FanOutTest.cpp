@@ -2,8 +2,8 @@
 
 #include "ServicesTestSupport.h"
 #include "framework/Game.h"
+#include "gameplay/tracking/TrackingEvent.h"
 #include "persistence/PlayerSecret.h"
-#include "services/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ServicesTestSupport.h"
+#include "gameplay/tracking/TrackingEvent.h"
 #include "persistence/PlayerSecret.h"
-#include "services/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "ServicesTestSupport.h"
 #include "framework/EventList.h"
+#include "gameplay/tracking/TrackingEvent.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/SetUpSdkMock.h"
-#include "services/tracking/TrackingEvent.h"
 
 namespace vyr::test {
 namespace {
@@ -45,6 +45,33 @@ TEST_F(HubStartTest, SdkNoticesBeforeTheStartPhaseAreQueuedAndRaisedOnceInArriva
     EXPECT_EQ(game.probe->Count(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 1);
     EXPECT_EQ(game.probe->Count(Service::INIT_AD_DONE), 1);
+}
+
+/// A controller placed ahead of the hub on the bus: notes, when it wakes, whether the services
+/// are bound already.
+class EarlyController : public Component, public IController, public IEventAwake {
+public:
+    void LocateController() override { Controllers::Add(this); }
+    bool IsActive() override { return IsActiveAndEnabled(); }
+    void BehaviourAwake() override {
+        const ServicesController* hub = Controllers::Get<ServicesController>();
+        boundAtAwake = hub && hub->isInit && Pool::Has<ServiceData>();
+    }
+    bool boundAtAwake = false;
+};
+
+TEST_F(HubStartTest, TheBusBindsTheHubBeforeAnyControllerWakesWhateverTheirOrder) {
+    Scene scene;
+    EarlyController* early = nullptr;
+    scene.Instantiate(
+        {"EventController", [&](SceneObject& bus) {
+             bus.AddComponent<EventController>();
+             early = scene.CreateObject("Early", &bus)->AddComponent<EarlyController>();
+             auto* hub =
+                 scene.CreateObject("ServicesController", &bus)->AddComponent<ServicesController>();
+             WithRepositorySetup()(*hub);
+         }});
+    EXPECT_TRUE(early->boundAtAwake);
 }
 
 TEST_F(HubStartTest, ANoticeAfterTheStartPhaseIsRaisedAtOnce) {

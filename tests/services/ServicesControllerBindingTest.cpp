@@ -57,11 +57,16 @@ TEST_F(ServicesControllerBindingTest, LocatingRegistersTheHubForBothLayers) {
     hub->LocateController();
     EXPECT_EQ(Controllers::Get<ServicesController>(), hub);
     EXPECT_EQ(IDataServices::Current(), hub);
+    // The faces the game layers reach it by.
+    EXPECT_EQ(Controllers::Get<IGameAds>(), hub);
+    EXPECT_EQ(Controllers::Get<IGameAnalytics>(), hub);
     scene.Destroy(&hub->Owner());
     scene.FlushDestroyed();
     // A destroyed hub is never reached through a dangling pointer.
     EXPECT_EQ(IDataServices::Current(), nullptr);
     EXPECT_EQ(Controllers::Get<ServicesController>(), nullptr);
+    EXPECT_EQ(Controllers::Get<IGameAds>(), nullptr);
+    EXPECT_EQ(Controllers::Get<IGameAnalytics>(), nullptr);
 }
 
 TEST_F(ServicesControllerBindingTest, SaveDataCommitsTheStore) {

@@ -41,6 +41,10 @@ protected:
 TEST_F(ReplayTest, ARecordedGamePlaysBackToItsFinalState) {
     const auto file = RecordGame(20);
     ASSERT_FALSE(file.empty());
+    // It holds the player's stored data: as private as the store.
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions(),
+              std::filesystem::perms(0700));
     ResetEngine();
     Replay replay;
     std::string error;

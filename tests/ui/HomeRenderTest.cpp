@@ -1,13 +1,13 @@
 #include <filesystem>
 
 #include "HomeFixture.h"
+#include "art/ArtTestSupport.h"
 #include "config/GameConfigLoader.h"
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/FramePainter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
@@ -35,7 +35,7 @@ protected:
         Pool::Set(config);
         player = Pool::Get<PlayerSecret>();
         player->bestScore = 12840;
-        art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+        art = PaintedTheme(*config->GetCurrentThemeConfig(player->themeSelected));
         auto templates = std::make_shared<GameplayTemplates>();
         templates->pictureSprite = [a = art](const Picture& p) {
             const Sprite* s = a->Find(p);

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "art/ArtTestSupport.h"
 #include "config/GameConfigLoader.h"
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
@@ -8,7 +9,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/art/ThemeArt.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
@@ -40,7 +40,7 @@ protected:
         player->numberUseClearHelper = 0;
         player->numberUseUpgradeHelper = 1;
         player->numberUseShakeHelper = 12;
-        art = ThemeArt::Build(*config->GetCurrentThemeConfig(player->themeSelected));
+        art = PaintedTheme(*config->GetCurrentThemeConfig(player->themeSelected));
         auto templates = std::make_shared<GameplayTemplates>();
         templates->pictureSprite = [a = art](const Picture& p) {
             const Sprite* s = a->Find(p);

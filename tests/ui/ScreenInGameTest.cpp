@@ -2,6 +2,7 @@
 
 #include "PlayWorld.h"
 #include "TestScreens.h"
+#include "art/LightBurstArt.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Pool.h"
@@ -20,7 +21,6 @@
 #include "ui/BaseHelper.h"
 #include "ui/IAddHelperPopup.h"
 #include "ui/ScreenInGame.h"
-#include "ui/art/LightBurstArt.h"
 
 namespace vyr::test {
 

@@ -10,9 +10,8 @@ namespace vyr {
 
 /// What the gameplay asks of the in-game screen (the heads-up display over the play field).
 /// The screen lives in the UI layer; it implements this interface and registers itself under it
-/// when it locates itself (`Pool::Set<IScreenInGame>(this)`). The registry does not track the
-/// life of an interface pointer, so a screen that is destroyed while the registry lives must
-/// clear its entry first (`Pool::Set(&typeid(IScreenInGame), nullptr)`).
+/// when it locates itself (`Pool::Set<IScreenInGame>(this)`), and clears its entry when it is
+/// destroyed (`Pool::Set(&typeid(IScreenInGame), nullptr)`).
 ///
 /// "The in-game screen is in front" means `GamePlayGroup::GameState` is the object registered
 /// here. Every call comes from the main thread, during updates, physics reports (merges) or

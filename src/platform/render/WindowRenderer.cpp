@@ -114,6 +114,15 @@ void WindowRenderer::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(m_Window, title.c_str());
 }
 
+bool WindowRenderer::DrainEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+    }
+    return open;
+}
+
 void WindowRenderer::Present() {
     SDL_RenderPresent(Native());
     // The scale changes when the window moves to a display of another density.

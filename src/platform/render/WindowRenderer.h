@@ -42,6 +42,9 @@ public:
     /// Output pixels per window point.
     float PixelScale() const;
     void SetTitle(const std::string& title);
+    /// Drops the pending window events, for a window that shows without taking input; false
+    /// once one of them asked to close the window.
+    bool DrainEvents();
 
 private:
     WindowRenderer(SDL_Window* window, SDL_Renderer* renderer);

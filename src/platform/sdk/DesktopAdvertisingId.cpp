@@ -6,8 +6,8 @@
 
 namespace vyr {
 
-DesktopAdvertisingId::DesktopAdvertisingId(PreferenceStore& store, std::string key)
-    : m_Store(store), m_Key(std::move(key)) {}
+DesktopAdvertisingId::DesktopAdvertisingId(std::unique_ptr<IAdvertisingIdStore> store)
+    : m_Store(std::move(store)) {}
 
 void DesktopAdvertisingId::RequestAdvertisingId(AdvertisingIdCallback done) {
     AdvertisingIdResult result = Resolve();
@@ -18,18 +18,18 @@ void DesktopAdvertisingId::RequestAdvertisingId(AdvertisingIdCallback done) {
 }
 
 AdvertisingIdResult DesktopAdvertisingId::Resolve() {
-    std::string stored = m_Store.GetString(m_Key);
+    std::string stored = m_Store->Read();
     if (Uuid::IsValid(stored)) return {true, std::move(stored), {}};
-    if (m_Store.HasKey(m_Key))
+    if (!stored.empty())
         Log::Warning("Advertising id: the stored install id is not valid; a new one is made");
     std::optional<std::string> made = Uuid::RandomV4();
     if (!made) {
         Log::Warning("Advertising id: no random source for an install id");
         return {false, {}, "no random source for an install id"};
     }
-    m_Store.SetString(m_Key, *made);
+    m_Store->Write(*made);
     // Kept at once: an id that changed after a crash would count the player twice.
-    if (!m_Store.Save()) Log::Warning("Advertising id: the install id could not be saved yet");
+    if (!m_Store->Save()) Log::Warning("Advertising id: the install id could not be saved yet");
     return {true, std::move(*made), {}};
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/sdk/MailtoUrl.h"
@@ -35,6 +36,8 @@ bool WriteFileWhole(const std::filesystem::path& file, const std::string& text) 
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        // A support mail carries the log and the record: for the player's eyes only.
+        PrivateFiles::Restrict(partial);
         out << text;
         out.flush();
         if (!out) return false;
@@ -99,13 +102,13 @@ MailResult DesktopMailComposer::Write(const MailMessage& mail) {
 
 std::filesystem::path DesktopMailComposer::NewMailFolder(std::string& error) const {
     std::error_code ec;
-    std::filesystem::create_directories(m_MailFolder, ec);
+    PrivateFiles::CreateFolders(m_MailFolder, ec);
     const std::string stem = "mail-" + CompactUtcStamp();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         std::filesystem::path folder =
             m_MailFolder / (attempt == 0 ? stem : stem + "-" + std::to_string(attempt));
-        // create_directory is false for a folder that exists: the name is taken, try the next.
-        if (std::filesystem::create_directory(folder, ec)) return folder;
+        // MakeFolder is false for a folder that exists: the name is taken, try the next.
+        if (PrivateFiles::MakeFolder(folder, ec)) return folder;
         if (ec) break;
     }
     error = "no mail folder can be made in " + m_MailFolder.string();

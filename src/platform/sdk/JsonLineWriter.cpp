@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -43,9 +44,9 @@ bool JsonLineWriter::Write(const nlohmann::ordered_json& record) {
 bool JsonLineWriter::EnsureOpen(std::string& reason) {
     if (m_Fd >= 0) return true;
     std::error_code ec;
-    if (m_File.has_parent_path()) std::filesystem::create_directories(m_File.parent_path(), ec);
+    if (m_File.has_parent_path()) PrivateFiles::CreateFolders(m_File.parent_path(), ec);
     // Read access only serves the look at the last byte below; a write-only file still works.
-    m_Fd = ::open(m_File.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    m_Fd = ::open(m_File.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, PrivateFiles::FILE_MODE);
     if (m_Fd < 0 && errno == EACCES) m_Fd = ::open(m_File.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (m_Fd < 0) {
         reason = std::strerror(errno);

@@ -10,7 +10,7 @@ namespace vyr {
 /// Appends JSON records to a file, one record per line, each line handed to the system in one
 /// write as soon as it is made (nothing waits in a buffer), so a crash loses at most the line
 /// being written. Several writers may append to the same file. The file and its folder are
-/// created on the first record.
+/// created on the first record, owner-only (`PrivateFiles`).
 ///
 /// A file that cannot be written costs one warning for the life of the writer; the records
 /// are then dropped (counted), later records try the file again, and the caller goes on.

@@ -70,12 +70,14 @@ bool BufferedPreferenceStore::Save() {
         if (m_UnavailableReason.empty()) return true;
         Log::Error("Preference store: changes not saved, the store is in memory only (" +
                    m_UnavailableReason + ")");
+        m_Failures = {m_Failures.count + 1, m_UnavailableReason};
         return false;
     }
     if (!m_PendingClearAll && m_Pending.empty()) return true;
     std::string error;
     if (!m_Database->Commit(m_PendingClearAll, m_Pending, error)) {
         Log::Error("Preference store: save to " + m_File.string() + " failed: " + error);
+        m_Failures = {m_Failures.count + 1, error};
         return false;
     }
     m_Pending.clear();

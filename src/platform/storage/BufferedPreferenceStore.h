@@ -30,6 +30,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    SaveFailures Failures() const override { return m_Failures; }
     std::vector<std::string> Keys() const override;
     std::filesystem::path File() const override { return m_File; }
 
@@ -44,6 +45,7 @@ private:
     bool m_PendingClearAll = false;
     std::filesystem::path m_File;
     std::string m_UnavailableReason;
+    SaveFailures m_Failures;
 };
 
 }  // namespace vyr

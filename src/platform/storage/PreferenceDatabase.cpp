@@ -11,6 +11,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 
 namespace vyr {
 
@@ -120,6 +121,9 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     const int rc = sqlite3_open_v2(file.string().c_str(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, error);
+    // SQLite makes the file readable by all; its journals take the file's mode. A store of an
+    // earlier build is limited to its owner too.
+    PrivateFiles::Restrict(file);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     // The first statements read the header, and roll back a journal left by a killed save.
@@ -185,7 +189,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
                                                              PreferenceRows& rows,
                                                              std::string& error) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) PrivateFiles::CreateFolders(file.parent_path(), ec);
     if (ec) {
         error = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
         return nullptr;

@@ -48,6 +48,12 @@ public:
     /// Commits every change since the last save in one transaction. False (with an error log)
     /// when the disk refused; the changes stay in memory for the next try.
     virtual bool Save() = 0;
+    /// The saves that failed since the store was opened, and why the last of them failed.
+    struct SaveFailures {
+        int count = 0;
+        std::string lastReason;
+    };
+    virtual SaveFailures Failures() const = 0;
     /// Every key currently held, sorted (support tools).
     virtual std::vector<std::string> Keys() const = 0;
     /// The file behind the store (for a stand-in after a failed open, the file it could not

@@ -1,10 +1,10 @@
 #include "scene/progression/CurrencySprites.h"
 
+#include "art/CurrencyArt.h"
+#include "art/HelperIconArt.h"
+#include "art/LightBurstArt.h"
 #include "platform/ui/Image.h"
-#include "scene/progression/CurrencyArt.h"
 #include "scene/progression/ProgressionMetrics.h"
-#include "ui/art/HelperIconArt.h"
-#include "ui/art/LightBurstArt.h"
 
 namespace vyr {
 

@@ -1,5 +1,6 @@
 #include "scene/progression/PopupClaimRewardLayout.h"
 
+#include "art/PanelPalette.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "scene/ui/UiNodes.h"
 #include "ui/AutoRotate.h"
 #include "ui/BoneAnimOT.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -55,7 +55,7 @@ void BuildReward(SceneObject& panel, PopupClaimReward& popup) {
         NativeImage(*item, "RewardIcon", CENTER, {}, CurrencySprites::Get().rewardTicket);
     reward->rewardIcon->raycastTarget = false;
     reward->rewardText = TextNode(*item, "RewardText", CENTER, {0.0f, AMOUNT_Y}, {600.0f, 110.0f},
-                                  "x0", AMOUNT_FONT, hud::TEXT_DARK);
+                                  "x0", AMOUNT_FONT, palette::TEXT_DARK);
     popup.rewardItem = reward;
     item->SetActive(false);
 }
@@ -76,7 +76,7 @@ PopupClaimReward* BuildPopupClaimReward(SceneObject& root) {
     popup->themeToySprite = art.themeToy;
 
     SceneObject* dim = Stretch(root, "BlackPanel");
-    ColorImage(*dim, hud::DIM_OVERLAY);
+    ColorImage(*dim, palette::DIM_OVERLAY);
     popup->blackPanel = dim;
 
     SceneObject* panel = Node(root, "MainPanel", CENTER, {}, POPUP_PANEL);
@@ -89,7 +89,7 @@ PopupClaimReward* BuildPopupClaimReward(SceneObject& root) {
     BuildReward(*panel, *popup);
     NativeImage(*panel, "Title", CENTER, {0.0f, RIBBON_Y}, art.titleRibbon)->raycastTarget = false;
     popup->tapToClaimText = TextNode(*panel, "TapToClaimText", CENTER, {0.0f, TAP_Y},
-                                     {700.0f, 90.0f}, "TAP TO CLAIM", TAP_FONT, hud::TEXT_SOFT);
+                                     {700.0f, 90.0f}, "TAP TO CLAIM", TAP_FONT, palette::TEXT_SOFT);
     popup->tapToClaimText->Owner().SetActive(false);
 
     // A tap anywhere claims: the button is a clear surface over the whole popup.

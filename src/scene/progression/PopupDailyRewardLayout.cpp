@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "art/DailyRewardArt.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
+#include "art/ResultArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,15 +14,11 @@
 #include "progression/DailyRewardButton.h"
 #include "progression/PopupDailyReward.h"
 #include "scene/progression/CurrencySprites.h"
-#include "scene/progression/DailyRewardArt.h"
 #include "scene/ui/HomeSprites.h"
-#include "scene/ui/ResultArt.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultSprites.h"
 #include "scene/ui/UiNodes.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/PanelArt.h"
 
 namespace vyr {
 
@@ -87,13 +87,13 @@ Sprite CardSprite(float height) {
     hud::PanelStyle style;
     style.size = {CARD_WIDTH, height};
     style.radius = result_metrics::CARD_RADIUS;
-    style.top = hud::PANEL_FILL;
-    style.bottom = hud::PANEL_FILL_LOW;
-    style.edge = hud::PANEL_EDGE;
+    style.top = palette::PANEL_FILL;
+    style.bottom = palette::PANEL_FILL_LOW;
+    style.edge = palette::PANEL_EDGE;
     style.edgeWidth = 6.0f;
     style.shadowBlur = 22.0f;
     style.shadowDrop = 12.0f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     style.gloss = 0.4f;
     return Sprite::FromTexture(hud::DrawPanel(style), Image::REFERENCE_PIXELS_PER_UNIT);
 }
@@ -137,16 +137,16 @@ DailyRewardButton* BuildTile(SceneObject& card, int day, int dayCount, float car
     const float width = bg->sprite.WorldSize().x * 100.0f;
     const std::string title = last ? "FINAL DAY" : "DAY " + std::to_string(day + 1);
     const float titleY = TILE.y * 0.5f - 44.0f;
-    const Color titleColor = last ? hud::TEXT_LIGHT : hud::TEXT_SOFT;
+    const Color titleColor = last ? Color::White() : palette::TEXT_SOFT;
     button->titleText = TileText(tile, "Title", titleY, width, title, TITLE_FONT, titleColor);
     button->titleTodayText =
-        TileText(tile, "TitleToday", titleY, width, "TODAY", TITLE_FONT, hud::TEXT_DARK);
+        TileText(tile, "TitleToday", titleY, width, "TODAY", TITLE_FONT, palette::TEXT_DARK);
     const Vec2 iconAt = last ? Vec2{-120.0f, -18.0f} : Vec2{0.0f, -4.0f};
     button->rewardIcon = NativeImage(tile, "RewardIcon", CENTER, iconAt, icons.ticket);
     button->rewardIcon->Owner().transform.SetLocalScale({ICON_SCALE, ICON_SCALE, 1.0f});
     const Vec2 amountAt = last ? Vec2{110.0f, -18.0f} : Vec2{0.0f, -TILE.y * 0.5f + 46.0f};
     const float amountFont = last ? AMOUNT_FONT * 1.5f : AMOUNT_FONT;
-    const Color amountColor = last ? hud::TEXT_LIGHT : hud::TEXT_DARK;
+    const Color amountColor = last ? Color::White() : palette::TEXT_DARK;
     button->amountText = TextNode(tile, "Amount", CENTER, amountAt, {260.0f, amountFont * 1.4f},
                                   "x0", amountFont, amountColor);
     button->amountTodayText = TextNode(tile, "AmountToday", CENTER, amountAt,
@@ -165,7 +165,7 @@ void BuildButtons(SceneObject& card, PopupDailyReward& popup, float cardHeight) 
     popup.btnClaimx2 =
         PictureButton(card, "BtnClaimX2", {BUTTON_GAP * 0.5f, y}, art.claimDoubleButton);
     popup.dailyRewardGuideText = Caption(card, "GuideText", {0.0f, y}, {CARD_WIDTH - 80.0f, 100.0f},
-                                         "Next reward tomorrow!", GUIDE_FONT, hud::TEXT_SOFT);
+                                         "Next reward tomorrow!", GUIDE_FONT, palette::TEXT_SOFT);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "scene/progression/ProgressionMetrics.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/SafeAreaPanel.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -75,7 +74,7 @@ CurrencyGroup* BuildCurrencyCounter(SceneObject& parent, CurrencyType type, Vec2
     group->currencyCountTMP =
         TextNode(*node, "Count", CENTER, {(textLeft + textRight) * 0.5f, 1.0f},
                  {textRight - textLeft, pill.y}, "0", style.compact ? COUNT_FONT_SMALL : COUNT_FONT,
-                 hud::TEXT_LIGHT);
+                 Color::White());
 
     if (style.addButton) {
         Image* plus = NativeImage(*node, "Add", CENTER,

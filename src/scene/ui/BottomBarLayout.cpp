@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "scene/ui/UiNodes.h"
 #include "ui/NavigateButton.h"
 #include "ui/ScreenUI.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -57,8 +57,9 @@ NavigateButton* BuildTab(SceneObject& bar, const TabArt& tab, float x, ScreenUI*
     navigate->hideImage =
         NativeImage(*content, "HideImage", CENTER, {0.0f, ICON_Y}, *tab.unselected);
     for (Image* icon : {navigate->showImage, navigate->hideImage}) icon->raycastTarget = false;
-    navigate->screenTxt = TextNode(*content, "ScreenTxt", CENTER, {0.0f, CAPTION_Y},
-                                   {TAB_SIZE.x, 50.0f}, tab.caption, CAPTION_FONT, hud::TEXT_DARK);
+    navigate->screenTxt =
+        TextNode(*content, "ScreenTxt", CENTER, {0.0f, CAPTION_Y}, {TAB_SIZE.x, 50.0f}, tab.caption,
+                 CAPTION_FONT, palette::TEXT_DARK);
     navigate->showImage->Owner().SetActive(false);
     navigate->screenTxt->Owner().SetActive(false);
     if (!page) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -8,7 +9,6 @@
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ResultSprites.h"
 #include "ui/PopupContinue.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -41,7 +41,7 @@ void BuildRing(PopupContinue& popup, SceneObject& card) {
     popup.countdownFillImage = fill;
     popup.countDownText = Caption(
         card, "Seconds", {0.0f, RING_Y + 6.0f}, {DIAL_DIAMETER, DIAL_DIAMETER},
-        std::to_string(static_cast<int>(popup.countdownTime)), SECONDS_FONT, hud::TEXT_DARK);
+        std::to_string(static_cast<int>(popup.countdownTime)), SECONDS_FONT, palette::TEXT_DARK);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ PopupContinue* BuildPopupContinue(SceneObject& root) {
     popup->mainPanel = card;
     Ribbon(*card, art.titleContinue, CONTINUE_CARD.y);
     Caption(*card, "Prompt", {0.0f, PROMPT_Y}, {CONTINUE_CARD.x - 80.0f, 70.0f},
-            "Watch a video to keep playing!", PROMPT_FONT, hud::TEXT_SOFT);
+            "Watch a video to keep playing!", PROMPT_FONT, palette::TEXT_SOFT);
     BuildRing(*popup, *card);
     popup->continueButton =
         PictureButton(*card, "BtnContinue", {0.0f, BUTTON_Y}, art.continueButton);

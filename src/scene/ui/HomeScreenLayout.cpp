@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "ui/InteractableSprite.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/SafeAreaPanel.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -86,7 +86,7 @@ Button* MakeButton(Image& image, const Sprite* disabled = nullptr) {
 
 Label* Caption(SceneObject& parent, const char* text) {
     Label* caption = TextNode(parent, "Caption", CENTER, {0.0f, SIDE_CAPTION_Y}, SIDE_CAPTION, text,
-                              SIDE_CAPTION_FONT, hud::TEXT_DARK);
+                              SIDE_CAPTION_FONT, palette::TEXT_DARK);
     return caption;
 }
 
@@ -101,9 +101,9 @@ void BuildTop(SceneObject& area, PopupScreenHome& home, Button** settingsButton)
     Image* best = NativeImage(area, "BestScore", TOP, {0.0f, BEST_Y}, art.bestPanel);
     best->raycastTarget = false;
     TextNode(best->Owner(), "Caption", CENTER, {BEST_TEXT_X, 26.0f}, {300.0f, 36.0f}, "BEST",
-             BEST_CAPTION_FONT, hud::TEXT_SOFT);
+             BEST_CAPTION_FONT, palette::TEXT_SOFT);
     home.bestScoreText = TextNode(best->Owner(), "BestScoreText", CENTER, {BEST_TEXT_X, -14.0f},
-                                  {300.0f, 60.0f}, "0", BEST_SCORE_FONT, hud::TEXT_DARK);
+                                  {300.0f, 60.0f}, "0", BEST_SCORE_FONT, palette::TEXT_DARK);
 }
 
 void BuildColumns(SceneObject& area, PopupScreenHome& home) {

@@ -1,7 +1,8 @@
 #include "scene/ui/HomeSprites.h"
 
+#include "art/CandyPalette.h"
+#include "art/HomeArt.h"
 #include "platform/ui/Image.h"
-#include "scene/ui/HomeArt.h"
 #include "scene/ui/HomeMetrics.h"
 
 namespace vyr {
@@ -18,20 +19,21 @@ Sprite Ui(std::shared_ptr<Texture> texture) {
 void PaintHome(HomeSprites& s) {
     s.background = Ui(DrawHomeBackground(BACKGROUND_PAINT));
     s.logo = Ui(DrawLogo(LOGO));
-    s.playButton = Ui(DrawTextButton(PLAY_BUTTON, PLAY_GREEN, "PLAY", Glyph::Play));
+    s.playButton = Ui(DrawTextButton(PLAY_BUTTON, palette::GREEN, "PLAY", Glyph::Play));
     s.continueButton =
-        Ui(DrawTextButton(CONTINUE_BUTTON, CONTINUE_ORANGE, "CONTINUE", Glyph::Replay));
+        Ui(DrawTextButton(CONTINUE_BUTTON, palette::ORANGE, "CONTINUE", Glyph::Replay));
     s.bestPanel = Ui(DrawBestPanel(BEST_PANEL));
     s.showcaseBox = Ui(DrawShowcaseBox(SHOWCASE_BOX));
-    s.dailyReward = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_PINK, Glyph::Calendar));
-    s.dailyRewardDisabled = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_PINK, Glyph::Calendar, false));
-    s.dailyChallenge = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_PURPLE, Glyph::Trophy));
-    s.dailyChallengeDisabled = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_PURPLE, Glyph::Trophy, false));
-    s.album = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_TEAL, Glyph::Book));
-    s.albumDisabled = Ui(DrawGlyphDisc(SIDE_DIAMETER, SIDE_TEAL, Glyph::Book, false));
-    s.gear = Ui(DrawGlyphDisc(GEAR_DIAMETER, REPLAY_BLUE, Glyph::Gear));
+    s.dailyReward = Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::PINK, Glyph::Calendar));
+    s.dailyRewardDisabled = Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::PINK, Glyph::Calendar, false));
+    s.dailyChallenge = Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::PURPLE, Glyph::Trophy));
+    s.dailyChallengeDisabled =
+        Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::PURPLE, Glyph::Trophy, false));
+    s.album = Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::TEAL, Glyph::Book));
+    s.albumDisabled = Ui(DrawGlyphDisc(SIDE_DIAMETER, palette::TEAL, Glyph::Book, false));
+    s.gear = Ui(DrawGlyphDisc(GEAR_DIAMETER, palette::BLUE, Glyph::Gear));
     s.noticeBadge = Ui(DrawNoticeBadge(BADGE_DIAMETER));
-    s.clockBadge = Ui(DrawGlyphBadge(CLOCK_DIAMETER, Glyph::Clock, DISABLED_GREY));
+    s.clockBadge = Ui(DrawGlyphBadge(CLOCK_DIAMETER, Glyph::Clock, palette::GREY));
 }
 
 void PaintBar(HomeSprites& s) {
@@ -43,15 +45,15 @@ void PaintBar(HomeSprites& s) {
     s.collectionSelected = Ui(DrawTabIcon(TAB_ICON, Glyph::Palette, TabLook::Selected));
     s.collectionUnselected = Ui(DrawTabIcon(TAB_ICON, Glyph::Palette, TabLook::Unselected));
     s.collectionDisabled = Ui(DrawTabIcon(TAB_ICON, Glyph::Palette, TabLook::Disabled));
-    s.lockBadge = Ui(DrawGlyphBadge(LOCK_DIAMETER, Glyph::Lock, DISABLED_GREY));
+    s.lockBadge = Ui(DrawGlyphBadge(LOCK_DIAMETER, Glyph::Lock, palette::GREY));
 }
 
 void PaintMenus(HomeSprites& s) {
     s.menuPanel = Ui(DrawPopupPanel(MENU_PANEL));
     s.menuTitle = Ui(DrawTitleRibbon(TITLE_RIBBON, "PAUSED"));
-    s.resumeButton = Ui(DrawTextButton(MENU_BUTTON, PLAY_GREEN, "RESUME", Glyph::Play));
-    s.replayButton = Ui(DrawTextButton(MENU_BUTTON, REPLAY_BLUE, "REPLAY", Glyph::Replay));
-    s.homeButton = Ui(DrawTextButton(MENU_BUTTON, CONTINUE_ORANGE, "HOME", Glyph::House));
+    s.resumeButton = Ui(DrawTextButton(MENU_BUTTON, palette::GREEN, "RESUME", Glyph::Play));
+    s.replayButton = Ui(DrawTextButton(MENU_BUTTON, palette::BLUE, "REPLAY", Glyph::Replay));
+    s.homeButton = Ui(DrawTextButton(MENU_BUTTON, palette::ORANGE, "HOME", Glyph::House));
     s.switchOn = Ui(DrawSwitchTrack(SWITCH_TRACK, true));
     s.switchOff = Ui(DrawSwitchTrack(SWITCH_TRACK, false));
     s.switchKnob = Ui(DrawSwitchKnob(SWITCH_KNOB));
@@ -61,8 +63,8 @@ void PaintMenus(HomeSprites& s) {
     s.closeButton = Ui(DrawCloseButton(CLOSE_DIAMETER));
     s.quitPanel = Ui(DrawPopupPanel(QUIT_PANEL));
     s.quitTitle = Ui(DrawTitleRibbon(TITLE_RIBBON, "QUIT"));
-    s.quitYes = Ui(DrawTextButton(QUIT_BUTTON, QUIT_RED, "YES", Glyph::Power, false));
-    s.quitNo = Ui(DrawTextButton(QUIT_BUTTON, PLAY_GREEN, "NO", Glyph::Play, false));
+    s.quitYes = Ui(DrawTextButton(QUIT_BUTTON, palette::RED, "YES", Glyph::Power, false));
+    s.quitNo = Ui(DrawTextButton(QUIT_BUTTON, palette::GREEN, "NO", Glyph::Play, false));
 }
 
 HomeSprites Paint() {

@@ -1,12 +1,13 @@
 #include "scene/ui/HudSprites.h"
 
+#include "art/CandyPalette.h"
+#include "art/HelperIconArt.h"
+#include "art/LightBurstArt.h"
+#include "art/MenuIconArt.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
 #include "platform/ui/Image.h"
 #include "scene/ui/HudMetrics.h"
-#include "ui/art/HelperIconArt.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/LightBurstArt.h"
-#include "ui/art/MenuIconArt.h"
-#include "ui/art/PanelArt.h"
 
 namespace vyr {
 
@@ -22,11 +23,11 @@ hud::PanelStyle Cream(Vec2 size, float radius) {
     hud::PanelStyle style;
     style.size = size;
     style.radius = radius;
-    style.top = hud::PANEL_FILL;
-    style.bottom = hud::PANEL_FILL_LOW;
-    style.edge = hud::PANEL_EDGE;
+    style.top = palette::PANEL_FILL;
+    style.bottom = palette::PANEL_FILL_LOW;
+    style.edge = palette::PANEL_EDGE;
     style.edgeWidth = 5.0f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     style.gloss = 0.5f;
     return style;
 }
@@ -41,7 +42,7 @@ hud::PanelStyle Pill(Vec2 size, Color top, Color bottom, Color edge) {
     style.edgeWidth = 3.0f;
     style.shadowBlur = 6.0f;
     style.shadowDrop = 4.0f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     style.gloss = 0.35f;
     return style;
 }
@@ -50,11 +51,12 @@ HudSprites Paint() {
     HudSprites s;
     s.menuButton = Ui(hud::DrawMenuButton(MENU_DIAMETER));
     s.scorePanel = Ui(hud::DrawPanel(Cream(SCORE_PANEL, 46.0f)));
-    s.bestPill = Ui(hud::DrawPanel(Pill(BEST_PILL, hud::GOLD, hud::GOLD_DARK, hud::GOLD_DARK)));
+    s.bestPill =
+        Ui(hud::DrawPanel(Pill(BEST_PILL, palette::GOLD, palette::GOLD_DARK, palette::GOLD_DARK)));
     s.nextPanel = Ui(hud::DrawPanel(Cream(NEXT_PANEL, 46.0f)));
     hud::PanelStyle strip = Cream(STRIP_PANEL, STRIP_PANEL.y * 0.5f);
-    strip.top = hud::STRIP_FILL;
-    strip.bottom = hud::STRIP_FILL;
+    strip.top = palette::STRIP_FILL;
+    strip.bottom = palette::STRIP_FILL;
     strip.edgeWidth = 4.0f;
     strip.shadowBlur = 8.0f;
     strip.shadowDrop = 5.0f;
@@ -67,10 +69,10 @@ HudSprites Paint() {
     }
     s.countBadge = Ui(hud::DrawCountBadge(BADGE_DIAMETER));
     s.plusBadge = Ui(hud::DrawPlusBadge(BADGE_DIAMETER));
-    s.devButton = Ui(
-        hud::DrawPanel(Pill(DEV_BUTTON, hud::DEV_BUTTON, hud::DEV_BUTTON, Color{1, 1, 1, 0.5f})));
+    s.devButton = Ui(hud::DrawPanel(
+        Pill(DEV_BUTTON, palette::DEV_BUTTON, palette::DEV_BUTTON, Color{1, 1, 1, 0.5f})));
     s.noticePanel = Ui(hud::DrawPanel(Cream(NOTICE_PANEL, 56.0f)));
-    const Color green = hud::NOTICE_BUTTON;
+    const Color green = palette::GREEN;
     s.noticeButton = Ui(hud::DrawPanel(
         Pill(NOTICE_BUTTON, Color::Lerp(green, Color::White(), 0.25f),
              Color::Lerp(green, Color::Black(), 0.12f), Color::Lerp(green, Color::Black(), 0.3f))));

@@ -7,7 +7,7 @@
 namespace vyr {
 
 /// The drawn pictures of the heads-up display, painted once per process on first use (the
-/// painters are in src/ui/art) and shared by every layout that shows them.
+/// painters are in src/art) and shared by every layout that shows them.
 struct HudSprites {
     Sprite menuButton;
     Sprite scorePanel;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,6 @@
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupSettingInGame.h"
 #include "ui/SettingButton.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -60,9 +60,9 @@ void BuildSwitch(SceneObject& row, SettingType type) {
     setting->button = track->Owner().AddComponent<Button>();
     setting->button->SetTargetGraphic(track);
     setting->onText = TextNode(track->Owner(), "OnText", CENTER, {-SWITCH_TEXT_X, 0.0f},
-                               {80.0f, 40.0f}, "ON", SWITCH_TEXT_FONT, hud::TEXT_LIGHT);
+                               {80.0f, 40.0f}, "ON", SWITCH_TEXT_FONT, Color::White());
     setting->offText = TextNode(track->Owner(), "OffText", CENTER, {SWITCH_TEXT_X, 0.0f},
-                                {80.0f, 40.0f}, "OFF", SWITCH_TEXT_FONT, hud::TEXT_SOFT);
+                                {80.0f, 40.0f}, "OFF", SWITCH_TEXT_FONT, palette::TEXT_SOFT);
     Image* on =
         NativeImage(track->Owner(), "OnHandle", CENTER, {KNOB_TRAVEL, 0.0f}, art.switchKnob);
     Image* off =
@@ -84,7 +84,7 @@ void BuildSettings(SceneObject& card) {
         SceneObject* row = Node(card, rows[i].name, CENTER, {0.0f, y}, {MENU_PANEL.x, 100.0f});
         NativeImage(*row, "Icon", CENTER, {ICON_X, 0.0f}, *rows[i].icon)->raycastTarget = false;
         SceneObject* label = Node(*row, "Caption", CENTER, {ROW_LABEL_X, 0.0f}, {320.0f, 60.0f});
-        Text(*label, rows[i].caption, ROW_FONT, hud::TEXT_DARK, true, TextAnchor::MiddleLeft);
+        Text(*label, rows[i].caption, ROW_FONT, palette::TEXT_DARK, true, TextAnchor::MiddleLeft);
         BuildSwitch(*row, rows[i].type);
     }
 }
@@ -98,7 +98,7 @@ PopupSettingInGame* BuildInGameMenu(SceneObject& root) {
     auto* menu = root.AddComponent<PopupSettingInGame>();
 
     SceneObject* dim = Stretch(root, "BlackPanel");
-    ColorImage(*dim, hud::DIM_OVERLAY);
+    ColorImage(*dim, palette::DIM_OVERLAY);
     menu->blackPanel = dim;
     Image* panel = NativeImage(root, "MainPanel", CENTER, {}, art.menuPanel);
     menu->mainPanel = &panel->Owner();

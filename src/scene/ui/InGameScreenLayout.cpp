@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "art/LightBurstArt.h"
+#include "art/PanelPalette.h"
 #include "gameplay/HelperType.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/Application.h"
@@ -20,8 +22,6 @@
 #include "ui/BaseHelper.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/ScreenInGame.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/LightBurstArt.h"
 
 namespace vyr {
 
@@ -85,16 +85,16 @@ void BuildTopRow(SceneObject& root, ScreenInGame& screen) {
     Image* score = NativeImage(root, "ScoreObj", TOP, {0.0f, TOP_ROW_Y}, art.scorePanel);
     screen.scoreObj = &score->Owner();
     screen.currentScore = TextNode(*screen.scoreObj, "CurrentScore", CENTER, {0.0f, 26.0f},
-                                   {SCORE_PANEL.x, 100.0f}, "0", SCORE_FONT, hud::TEXT_DARK);
+                                   {SCORE_PANEL.x, 100.0f}, "0", SCORE_FONT, palette::TEXT_DARK);
     Image* pill = NativeImage(*screen.scoreObj, "BestPill", CENTER, {0.0f, -52.0f}, art.bestPill);
     screen.bestScore = TextNode(pill->Owner(), "BestScore", CENTER, {0.0f, 1.0f},
-                                {BEST_PILL.x, BEST_PILL.y}, "BEST: 0", BEST_FONT, hud::TEXT_LIGHT);
+                                {BEST_PILL.x, BEST_PILL.y}, "BEST: 0", BEST_FONT, Color::White());
 
     Image* goal = NativeImage(root, "ChallengeGoalObj", TOP, {0.0f, TOP_ROW_Y}, art.scorePanel);
     screen.challengeGoalObj = &goal->Owner();
     screen.challengeGoalText =
         TextNode(goal->Owner(), "ChallengeGoalText", CENTER, {0.0f, 42.0f}, {SCORE_PANEL.x, 60.0f},
-                 "Goal: 0", GOAL_FONT, hud::TEXT_DARK);
+                 "Goal: 0", GOAL_FONT, palette::TEXT_DARK);
     SceneObject* fruitSlot = Node(goal->Owner(), "FruitSlot", CENTER, {-48.0f, -36.0f}, {});
     Scale(*fruitSlot, STRIP_ICON_SIZE / FRUIT_ICON_NATIVE);
     SceneObject* fruitIcon = Node(*fruitSlot, "DailyChallengeCurrentFruitIcon", CENTER, {},
@@ -103,12 +103,12 @@ void BuildTopRow(SceneObject& root, ScreenInGame& screen) {
     screen.dailyChallengeCurrentFruitIcon->preserveAspect = true;
     screen.dailyChallengeCurrentMergedText =
         TextNode(goal->Owner(), "DailyChallengeCurrentMergedText", CENTER, {40.0f, -36.0f},
-                 {120.0f, 70.0f}, "0", GOAL_FONT, hud::TEXT_DARK);
+                 {120.0f, 70.0f}, "0", GOAL_FONT, palette::TEXT_DARK);
     goal->Owner().SetActive(false);
 
     Image* next = NativeImage(root, "NextFruit", TOP_RIGHT, {NEXT_X, TOP_ROW_Y}, art.nextPanel);
     TextNode(next->Owner(), "Caption", CENTER, {0.0f, 66.0f}, {NEXT_PANEL.x, 40.0f}, "NEXT",
-             CAPTION_FONT, hud::TEXT_SOFT);
+             CAPTION_FONT, palette::TEXT_SOFT);
     SceneObject* nextSlot = Node(next->Owner(), "NextSlot", CENTER, {0.0f, -16.0f}, {});
     Scale(*nextSlot, NEXT_ICON_SIZE / FRUIT_ICON_NATIVE);
     SceneObject* nextIcon =
@@ -148,7 +148,7 @@ Button* BuildHelper(SceneObject& row, const HelperSlot& slot, float x) {
 
     Image* count = NativeImage(*node, "Count", CENTER, BADGE_OFFSET, art.countBadge);
     Label* countText = TextNode(count->Owner(), "Text", CENTER, {0.0f, 1.0f},
-                                {BADGE_DIAMETER, BADGE_DIAMETER}, "0", BADGE_FONT, hud::TEXT_LIGHT);
+                                {BADGE_DIAMETER, BADGE_DIAMETER}, "0", BADGE_FONT, Color::White());
     Image* plus = NativeImage(*node, "Plus", CENTER, BADGE_OFFSET, art.plusBadge);
 
     auto* helper = node->AddComponent<BaseHelper>();
@@ -188,7 +188,7 @@ void BuildHelpers(SceneObject& root, ScreenInGame& screen) {
 
 Button* DevButton(SceneObject& root, const char* name, const char* text, float y) {
     Image* image = NativeImage(root, name, LEFT, {DEV_X, y}, HudSprites::Get().devButton);
-    TextNode(image->Owner(), "Text", CENTER, {}, DEV_BUTTON, text, 30.0f, hud::TEXT_LIGHT);
+    TextNode(image->Owner(), "Text", CENTER, {}, DEV_BUTTON, text, 30.0f, Color::White());
     return image->Owner().AddComponent<Button>();
 }
 
@@ -202,14 +202,14 @@ SceneObject* SafeArea(SceneObject& root, const char* name) {
 void BuildPickPrompt(SceneObject& root, ScreenInGame& screen) {
     // Over the whole screen, the HUD included, but under the prompt.
     SceneObject* dim = Stretch(root, "SelectFruitHelperBlackPanel");
-    screen.selectFruitHelperBlackPanel = ColorImage(*dim, hud::PICK_OVERLAY);
+    screen.selectFruitHelperBlackPanel = ColorImage(*dim, palette::PICK_OVERLAY);
     // The pick itself is a press on a fruit in the world: the overlay must let it through.
     screen.selectFruitHelperBlackPanel->raycastTarget = false;
     dim->SetActive(false);
     SceneObject* area = SafeArea(root, "PromptArea");
     screen.selectFruitHelperText =
         TextNode(*area, "SelectFruitHelperText", TOP, {0.0f, PROMPT_Y}, {1000.0f, 90.0f},
-                 "PICK A FRUIT TO POP!", PROMPT_FONT, hud::TEXT_LIGHT);
+                 "PICK A FRUIT TO POP!", PROMPT_FONT, Color::White());
     screen.selectFruitHelperText->Owner().SetActive(false);
 }
 

@@ -1,3 +1,4 @@
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -8,7 +9,6 @@
 #include "scene/ui/ResultSprites.h"
 #include "ui/PopupLevelLose.h"
 #include "ui/ScreenLevelLose.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -44,13 +44,13 @@ PopupLevelLose* BuildPopupLevelLose(SceneObject& root) {
     Ribbon(*card, art.titleGameOver, LOSE_CARD.y);
     Picture(*card, "Emblem", {0.0f, EMBLEM_Y}, art.heart);
     Caption(*card, "ScoreCaption", {0.0f, SCORE_CAPTION_Y}, {LOSE_CARD.x, 60.0f}, "SCORE", 44.0f,
-            hud::TEXT_SOFT);
+            palette::TEXT_SOFT);
     popup->scoreText = Caption(*card, "Score", {0.0f, SCORE_Y}, {LOSE_CARD.x, 150.0f}, "0",
-                               SCORE_FONT, hud::TEXT_DARK);
+                               SCORE_FONT, palette::TEXT_DARK);
     Image* best = Picture(*card, "BestPill", {0.0f, BEST_Y}, HudSprites::Get().bestPill);
     best->raycastTarget = false;
     popup->bestScoreText = Caption(best->Owner(), "Best", {0.0f, 2.0f}, {300.0f, 56.0f}, "BEST: 0",
-                                   BEST_FONT, hud::TEXT_LIGHT);
+                                   BEST_FONT, Color::White());
     popup->nextButton = PictureButton(*card, "BtnNext", {0.0f, NEXT_Y}, art.nextButton);
     root.SetActive(false);
     return popup;
@@ -66,7 +66,7 @@ ScreenLevelLose* BuildScreenLevelLose(SceneObject& root) {
     Ribbon(*card, art.titleOutOfRoom, LOSE_CARD.y);
     Picture(*card, "Emblem", {0.0f, EMBLEM_Y}, art.heart);
     Caption(*card, "Prompt", {0.0f, PROMPT_Y}, {LOSE_CARD.x - 80.0f, 70.0f},
-            "Keep your fruits with a video?", CAPTION_FONT, hud::TEXT_SOFT);
+            "Keep your fruits with a video?", CAPTION_FONT, palette::TEXT_SOFT);
     screen->btnContinue =
         PictureButton(*card, "BtnContinue", {0.0f, CONTINUE_Y}, art.continueButton);
     screen->btnRetry = PictureButton(*card, "BtnRetry", {0.0f, RETRY_Y}, art.retryButton);

@@ -1,3 +1,4 @@
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -6,7 +7,6 @@
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ResultSprites.h"
 #include "ui/PopupLevelUp.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -35,9 +35,9 @@ PopupLevelUp* BuildPopupLevelUp(SceneObject& root) {
     Image* star = Picture(*card, "Star", {0.0f, STAR_Y}, art.star);
     star->raycastTarget = false;
     popup->levelupTmp = Caption(star->Owner(), "Level", {0.0f, -8.0f}, {EMBLEM, EMBLEM}, "2",
-                                LEVEL_FONT, hud::TEXT_DARK);
+                                LEVEL_FONT, palette::TEXT_DARK);
     Caption(*card, "Caption", {0.0f, CAPTION_Y}, {LEVEL_UP_CARD.x - 80.0f, 70.0f},
-            "A new level is yours!", CAPTION_FONT, hud::TEXT_SOFT);
+            "A new level is yours!", CAPTION_FONT, palette::TEXT_SOFT);
     popup->closeButton = PictureButton(*card, "BtnClose", {0.0f, CLOSE_Y}, art.okButton);
     root.SetActive(false);
     return popup;

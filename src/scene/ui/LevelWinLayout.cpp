@@ -1,3 +1,5 @@
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -7,7 +9,6 @@
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ResultSprites.h"
 #include "ui/ScreenLevelWin.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -34,11 +35,11 @@ ScreenLevelWin* BuildScreenLevelWin(SceneObject& root) {
     Ribbon(*card, art.titleWin, WIN_CARD.y);
     Image* rays = Picture(*card, "Rays", {0.0f, EMBLEM_Y}, HudSprites::Get().lightRays);
     rays->Owner().GetComponent<RectTransform>()->sizeDelta = {WIN_CARD.x * 0.7f, WIN_CARD.x * 0.7f};
-    rays->color = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xB0);
+    rays->color = palette::SUNSHINE.WithAlpha(0xB0 / 255.0f);
     rays->raycastTarget = false;
     Picture(*card, "Trophy", {0.0f, EMBLEM_Y}, art.trophy);
     Caption(*card, "Caption", {0.0f, CAPTION_Y}, {WIN_CARD.x - 80.0f, 70.0f}, "Well played!",
-            CAPTION_FONT, hud::TEXT_DARK);
+            CAPTION_FONT, palette::TEXT_DARK);
     screen->btnNext = PictureButton(*card, "BtnNext", {0.0f, NEXT_Y}, art.nextButton);
     root.SetActive(false);
     return screen;

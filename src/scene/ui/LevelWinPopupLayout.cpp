@@ -1,3 +1,5 @@
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -8,7 +10,6 @@
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ResultSprites.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -24,7 +25,7 @@ constexpr float CAPTION_Y = -150.0f;
 constexpr float CAPTION_FONT = 40.0f;
 constexpr float BUTTONS_Y = -300.0f;
 constexpr float BUTTONS_X = 200.0f;
-constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
+constexpr Color RAYS_TINT = palette::SUNSHINE.WithAlpha(0xA0 / 255.0f);
 
 }  // namespace
 
@@ -46,9 +47,9 @@ PopupLevelWin* BuildPopupLevelWin(SceneObject& root) {
     popup->rewardIcon = Picture(*card, "RewardIcon", {0.0f, ICON_Y}, art.ticket);
     popup->rewardIcon->raycastTarget = false;
     popup->rewardAmountText = Caption(*card, "Amount", {0.0f, AMOUNT_Y}, {REWARD_CARD.x, 120.0f},
-                                      "x0", AMOUNT_FONT, hud::TEXT_DARK);
+                                      "x0", AMOUNT_FONT, palette::TEXT_DARK);
     Caption(*card, "Caption", {0.0f, CAPTION_Y}, {REWARD_CARD.x - 80.0f, 64.0f},
-            "Double it with a video!", CAPTION_FONT, hud::TEXT_SOFT);
+            "Double it with a video!", CAPTION_FONT, palette::TEXT_SOFT);
     popup->claimButton = PictureButton(*card, "BtnClaim", {-BUTTONS_X, BUTTONS_Y}, art.claimButton);
     popup->claimx2Button =
         PictureButton(*card, "BtnClaimX2", {BUTTONS_X, BUTTONS_Y}, art.claimDoubleButton);

@@ -1,3 +1,5 @@
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -8,7 +10,6 @@
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/ResultSprites.h"
 #include "ui/PopupNewFruitPop.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -27,7 +28,7 @@ constexpr float GET_Y = -296.0f;
 constexpr float DECLINE_Y = -444.0f;
 constexpr float DECLINE_FONT = 46.0f;
 constexpr Vec2 DECLINE_SIZE{420.0f, 90.0f};
-constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
+constexpr Color RAYS_TINT = palette::SUNSHINE.WithAlpha(0xA0 / 255.0f);
 constexpr float FADE_SECONDS = 0.25f;
 
 }  // namespace
@@ -47,10 +48,11 @@ PopupNewFruitPop* BuildPopupNewFruitPop(SceneObject& root) {
     popup->iconFruit = Picture(*card, "IconFruit", {0.0f, ICON_Y}, Sprite{});
     popup->iconFruit->raycastTarget = false;
     popup->iconMaxSize = ICON_MAX;
-    popup->nameFruitTMP = Caption(*card, "FruitName", {0.0f, NAME_Y},
-                                  {FRUIT_CARD.x - 60.0f, 110.0f}, "", NAME_FONT, hud::TEXT_DARK);
+    popup->nameFruitTMP =
+        Caption(*card, "FruitName", {0.0f, NAME_Y}, {FRUIT_CARD.x - 60.0f, 110.0f}, "", NAME_FONT,
+                palette::TEXT_DARK);
     popup->onemoreTMP = Caption(*card, "OneMore", {0.0f, ONE_MORE_Y}, {FRUIT_CARD.x - 60.0f, 64.0f},
-                                "", ONE_MORE_FONT, hud::TEXT_SOFT);
+                                "", ONE_MORE_FONT, palette::TEXT_SOFT);
     popup->claimOneMore = PictureButton(*card, "BtnOneMore", {0.0f, GET_Y}, art.getButton);
     popup->nothanksButton = TextButton(*card, "BtnNoThanks", {0.0f, DECLINE_Y}, DECLINE_SIZE,
                                        "No thanks", DECLINE_FONT);

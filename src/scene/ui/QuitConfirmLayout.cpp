@@ -1,5 +1,6 @@
 #include "scene/ui/QuitConfirmLayout.h"
 
+#include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,7 +10,6 @@
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupQuitConfirm.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr {
 
@@ -40,14 +40,14 @@ PopupQuitConfirm* BuildQuitConfirm(SceneObject& root) {
     auto* popup = root.AddComponent<PopupQuitConfirm>();
 
     SceneObject* dim = Stretch(root, "BlackPanel");
-    ColorImage(*dim, hud::DIM_OVERLAY);
+    ColorImage(*dim, palette::DIM_OVERLAY);
     popup->blackPanel = dim;
     Image* panel = NativeImage(root, "MainPanel", CENTER, {}, art.quitPanel);
     popup->mainPanel = &panel->Owner();
     SceneObject& card = panel->Owner();
     NativeImage(card, "Title", CENTER, {0.0f, TITLE_Y}, art.quitTitle)->raycastTarget = false;
     TextNode(card, "Question", CENTER, {0.0f, QUESTION_Y}, {QUIT_PANEL.x, 100.0f}, "Quit the game?",
-             QUESTION_FONT, hud::TEXT_DARK);
+             QUESTION_FONT, palette::TEXT_DARK);
     popup->btnQuit = CardButton(card, "QuitBtnYes", -BUTTON_X, art.quitYes);
     popup->btnClose = CardButton(card, "QuitBtnNo", BUTTON_X, art.quitNo);
 

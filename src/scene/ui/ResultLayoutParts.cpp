@@ -1,15 +1,15 @@
 #include "scene/ui/ResultLayoutParts.h"
 
+#include "art/PanelPalette.h"
+#include "art/ResultArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/ui/ResultArt.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/EffectUI.h"
-#include "ui/art/HudPalette.h"
 
 namespace vyr::result_parts {
 
@@ -30,7 +30,7 @@ void StretchRoot(SceneObject& root) {
 
 SceneObject* Backdrop(SceneObject& root) {
     SceneObject* dim = Stretch(root, "BlackPanel");
-    ColorImage(*dim, hud::DIM_OVERLAY);
+    ColorImage(*dim, palette::DIM_OVERLAY);
     return dim;
 }
 
@@ -60,7 +60,7 @@ Button* TextButton(SceneObject& parent, std::string name, Vec2 position, Vec2 si
     // An invisible hit area: the label itself does not catch touches.
     ColorImage(*node, Color::Clear());
     SceneObject* text = Stretch(*node, "Text");
-    Text(*text, std::move(caption), fontSize, hud::TEXT_SOFT);
+    Text(*text, std::move(caption), fontSize, palette::TEXT_SOFT);
     auto* button = node->AddComponent<Button>();
     button->SetTargetGraphic(text->GetComponent<Label>());
     return button;

@@ -1,10 +1,11 @@
 #include "scene/ui/ResultSprites.h"
 
+#include "art/CandyPalette.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
+#include "art/ResultArt.h"
 #include "platform/ui/Image.h"
-#include "scene/ui/ResultArt.h"
 #include "scene/ui/ResultMetrics.h"
-#include "ui/art/HudPalette.h"
-#include "ui/art/PanelArt.h"
 
 namespace vyr {
 
@@ -13,11 +14,9 @@ namespace {
 using namespace result_metrics;
 using namespace result_art;
 
-constexpr Color BUTTON_GREEN = Color::Rgba8(0x3C, 0xC1, 0x5A);
 constexpr Color BUTTON_GOLD = Color::Rgba8(0xFF, 0xA9, 0x2E);
 constexpr Color RING_TRACK_IN = Color::Rgba8(0xF1, 0xD9, 0xB5);
 constexpr Color RING_TRACK_OUT = Color::Rgba8(0xE2, 0xC0, 0x90);
-constexpr Color RING_FILL_IN = Color::Rgba8(0xFF, 0xC8, 0x3D);
 constexpr Color RING_FILL_OUT = Color::Rgba8(0xFF, 0x7A, 0x2E);
 
 Sprite Ui(std::shared_ptr<Texture> texture) {
@@ -28,13 +27,13 @@ Sprite Card(Vec2 size) {
     hud::PanelStyle style;
     style.size = size;
     style.radius = CARD_RADIUS;
-    style.top = hud::PANEL_FILL;
-    style.bottom = hud::PANEL_FILL_LOW;
-    style.edge = hud::PANEL_EDGE;
+    style.top = palette::PANEL_FILL;
+    style.bottom = palette::PANEL_FILL_LOW;
+    style.edge = palette::PANEL_EDGE;
     style.edgeWidth = 6.0f;
     style.shadowBlur = 22.0f;
     style.shadowDrop = 12.0f;
-    style.shadow = hud::PANEL_SHADOW;
+    style.shadow = palette::PANEL_SHADOW;
     style.gloss = 0.4f;
     return Ui(hud::DrawPanel(style));
 }
@@ -64,16 +63,16 @@ ResultSprites Paint() {
     s.titleLevelUp = Title("LEVEL UP!");
     s.titleChallenge = Title("CHALLENGE DONE!");
 
-    s.continueButton = Button(WIDE_BUTTON, BUTTON_GREEN, "CONTINUE", true);
-    s.nextButton = Button(WIDE_BUTTON, BUTTON_GREEN, "NEXT", false);
-    s.okButton = Button(WIDE_BUTTON, BUTTON_GREEN, "GREAT!", false);
+    s.continueButton = Button(WIDE_BUTTON, palette::GREEN, "CONTINUE", true);
+    s.nextButton = Button(WIDE_BUTTON, palette::GREEN, "NEXT", false);
+    s.okButton = Button(WIDE_BUTTON, palette::GREEN, "GREAT!", false);
     s.retryButton = Button(HALF_BUTTON, BUTTON_GOLD, "RETRY", false);
-    s.getButton = Button(WIDE_BUTTON, BUTTON_GREEN, "GET IT", true);
+    s.getButton = Button(WIDE_BUTTON, palette::GREEN, "GET IT", true);
     s.claimButton = Button(HALF_BUTTON, BUTTON_GOLD, "CLAIM", false);
-    s.claimDoubleButton = Button(HALF_BUTTON, BUTTON_GREEN, "x2", true);
+    s.claimDoubleButton = Button(HALF_BUTTON, palette::GREEN, "x2", true);
 
     s.ringTrack = Ui(DrawRing(RING_DIAMETER, RING_THICKNESS, RING_TRACK_IN, RING_TRACK_OUT));
-    s.ringFill = Ui(DrawRing(RING_DIAMETER, RING_THICKNESS, RING_FILL_IN, RING_FILL_OUT));
+    s.ringFill = Ui(DrawRing(RING_DIAMETER, RING_THICKNESS, palette::SUNSHINE, RING_FILL_OUT));
     s.dial = Ui(DrawDial(DIAL_DIAMETER));
 
     s.trophy = Ui(DrawTrophy(EMBLEM));

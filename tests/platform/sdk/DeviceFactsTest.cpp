@@ -8,9 +8,28 @@
 #include "platform/sdk/DesktopInAppReview.h"
 #include "platform/sdk/SdkTestSupport.h"
 #include "platform/sdk/Uuid.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace vyr {
 namespace {
+
+constexpr const char* ID_KEY = "Sdk.AdvertisingId";
+
+/// Keeps the id in a row of a store, to see what the provider reads and writes.
+class RowStore final : public IAdvertisingIdStore {
+public:
+    explicit RowStore(PreferenceStore& store) : m_Store(store) {}
+    std::string Read() override { return m_Store.GetString(ID_KEY); }
+    void Write(std::string_view id) override { m_Store.SetString(ID_KEY, id); }
+    bool Save() override { return m_Store.Save(); }
+
+private:
+    PreferenceStore& m_Store;
+};
+
+DesktopAdvertisingId Provider(PreferenceStore& store) {
+    return DesktopAdvertisingId(std::make_unique<RowStore>(store));
+}
 
 class DeviceFactsTest : public test::SdkTest {
 protected:
@@ -39,7 +58,7 @@ TEST_F(DeviceFactsTest, TheAdvertisingIdIsAUuidStableAcrossReopeningTheStoreAndN
     std::string first;
     {
         auto store = PreferenceStore::Open(StoreFile());
-        DesktopAdvertisingId provider(*store);
+        DesktopAdvertisingId provider = Provider(*store);
         const AdvertisingIdResult result = RequestNow(provider);
         ASSERT_TRUE(result.success) << result.error;
         first = result.id;
@@ -47,14 +66,14 @@ TEST_F(DeviceFactsTest, TheAdvertisingIdIsAUuidStableAcrossReopeningTheStoreAndN
         EXPECT_EQ(RequestNow(provider).id, first);
     }
     auto reopened = PreferenceStore::Open(StoreFile());
-    EXPECT_EQ(reopened->GetString(DesktopAdvertisingId::STORE_KEY), first);
-    DesktopAdvertisingId again(*reopened);
+    EXPECT_EQ(reopened->GetString(ID_KEY), first);
+    DesktopAdvertisingId again = Provider(*reopened);
     EXPECT_EQ(RequestNow(again).id, first);
     EXPECT_FALSE(LogMentions(first));
 
     // Another install gets another id.
     auto otherStore = PreferenceStore::InMemory();
-    DesktopAdvertisingId other(*otherStore);
+    DesktopAdvertisingId other = Provider(*otherStore);
     EXPECT_NE(RequestNow(other).id, first);
 }
 
@@ -62,17 +81,17 @@ TEST_F(DeviceFactsTest, AStoredValueThatIsNoUuidIsReplacedAndKept) {
     for (const char* stored : {"", "not-a-uuid", "0123456789abcdef0123456789abcdef0123"}) {
         SCOPED_TRACE(stored);
         auto store = PreferenceStore::InMemory();
-        store->SetString(DesktopAdvertisingId::STORE_KEY, stored);
-        DesktopAdvertisingId provider(*store);
+        store->SetString(ID_KEY, stored);
+        DesktopAdvertisingId provider = Provider(*store);
         const AdvertisingIdResult result = RequestNow(provider);
         ASSERT_TRUE(result.success);
         EXPECT_TRUE(IsUuidV4(result.id));
-        EXPECT_EQ(store->GetString(DesktopAdvertisingId::STORE_KEY), result.id);
+        EXPECT_EQ(store->GetString(ID_KEY), result.id);
     }
     // A valid id of another version or case is kept as it is.
     auto store = PreferenceStore::InMemory();
-    store->SetString(DesktopAdvertisingId::STORE_KEY, "6BA7B810-9DAD-11D1-80B4-00C04FD430C8");
-    DesktopAdvertisingId provider(*store);
+    store->SetString(ID_KEY, "6BA7B810-9DAD-11D1-80B4-00C04FD430C8");
+    DesktopAdvertisingId provider = Provider(*store);
     EXPECT_EQ(RequestNow(provider).id, "6BA7B810-9DAD-11D1-80B4-00C04FD430C8");
 }
 

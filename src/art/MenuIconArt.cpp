@@ -1,0 +1,31 @@
+#include "art/MenuIconArt.h"
+
+#include "art/CandyPalette.h"
+#include "art/PanelArt.h"
+#include "art/PanelPalette.h"
+#include "platform/render/CairoCanvas.h"
+
+namespace vyr::hud {
+
+std::shared_ptr<Texture> DrawMenuButton(float diameter) {
+    DiscStyle style;
+    style.diameter = diameter;
+    style.body = palette::TANGERINE;
+    style.rimDepth = diameter * 0.06f;
+    style.shadowBlur = diameter * 0.07f;
+    style.shadow = palette::PANEL_SHADOW;
+    const int side = style.TextureSide();
+    CairoCanvas canvas(side, side);
+    const Vec2 c{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    PaintDisc(canvas, c, style);
+    const float w = diameter * 0.44f, h = diameter * 0.085f, gap = diameter * 0.15f;
+    for (int i = -1; i <= 1; ++i) {
+        const Rect bar{c.x - w * 0.5f, c.y + i * gap - h * 0.5f, w, h};
+        canvas.FillRoundedRect({bar.x, bar.y + 3.0f, bar.w, bar.h}, h * 0.5f,
+                               Color{0.35f, 0.15f, 0.0f, 0.3f});
+        canvas.FillRoundedRect(bar, h * 0.5f, Color::White());
+    }
+    return canvas.ToTexture();
+}
+
+}  // namespace vyr::hud

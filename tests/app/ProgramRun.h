@@ -1,0 +1,60 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace vyr::test {
+
+/// What a program run printed (stdout and stderr together) and how it ended.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+
+    /// The last line printed, without its newline.
+    std::string LastLine() const {
+        std::string text = output;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        const std::size_t start = text.rfind('\n');
+        return start == std::string::npos ? text : text.substr(start + 1);
+    }
+};
+
+/// Runs a command line through the shell and waits for it.
+inline ProgramRun RunCommand(const std::string& command) {
+    ProgramRun ran;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return ran;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) ran.output += buffer;
+    const int status = ::pclose(pipe);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+/// The game's command with a data folder; the settings are the repository's development ones.
+inline std::string Game(const std::filesystem::path& dataDir, const std::string& arguments) {
+    return std::string(VYR_GAME_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
+}
+
+inline std::string SaveTool(const std::filesystem::path& dataDir, const std::string& arguments) {
+    return std::string(VYR_SAVE_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
+}
+
+/// A fresh temporary folder, removed with the object.
+struct TempFolder {
+    std::filesystem::path path;
+    explicit TempFolder(const std::string& name) {
+        path = std::filesystem::temp_directory_path() /
+               (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(rand()));
+        std::filesystem::remove_all(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+}  // namespace vyr::test
