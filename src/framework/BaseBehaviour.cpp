@@ -1,6 +1,15 @@
 #include "framework/BaseBehaviour.h"
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
+
+namespace {
+
+const EngineState::Facility kFindCache{[] { BaseBehaviour::SingleClearFind(); },
+                                       EngineState::Order::Holders};
+
+}  // namespace
 
 BaseBehaviour::LookupCache& BaseBehaviour::FindDictionary() {
     static LookupCache cache;

@@ -1,11 +1,14 @@
 #include "framework/CameraHelper.h"
 
+#include "platform/core/EngineState.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 
 namespace {
 
 vyr::WeakRef<vyr::Camera> s_MainCam;
+
+const vyr::EngineState::Facility kMainCam{[] { CameraHelper::SetMainCam(nullptr); }};
 
 }  // namespace
 

@@ -17,6 +17,11 @@ namespace vyr {
 WeakRef<EventController> EventController::s_Instance;
 WeakRef<StaticObjectsContainer> EventController::s_StaticObjects;
 bool EventController::s_IsCheckInstance = false;
+const EngineState::Facility EventController::s_EngineState{[] {
+    s_Instance = {};
+    s_StaticObjects = {};
+    s_IsCheckInstance = false;
+}};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "framework/EventParam.h"
 #include "framework/StaticObjectsContainer.h"
 #include "framework/_BaseBehaviour.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Object.h"
 
 namespace vyr {
@@ -94,6 +95,7 @@ private:
     static WeakRef<EventController> s_Instance;
     static WeakRef<StaticObjectsContainer> s_StaticObjects;
     static bool s_IsCheckInstance;
+    static const EngineState::Facility s_EngineState;
 
     bool m_IsDontDestroy = false;
     bool m_IsBuilt = false;

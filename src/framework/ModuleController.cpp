@@ -13,6 +13,14 @@ WeakRef<Component> ModuleController::cheatCode;
 WeakRef<Component> ModuleController::googleSheetToCsv;
 WeakRef<Component> ModuleController::notificationBehaviour;
 const PreferenceStore* ModuleController::s_Preferences = nullptr;
+// The preference store is unbound by the same reset; its pointer must not outlive it.
+const EngineState::Facility ModuleController::s_EngineState{[] {
+    s_Instance = {};
+    cheatCode = {};
+    googleSheetToCsv = {};
+    notificationBehaviour = {};
+    s_Preferences = nullptr;
+}};
 
 void ModuleController::UsePreferences(const PreferenceStore* preferences) {
     s_Preferences = preferences;

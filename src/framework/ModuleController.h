@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/EngineState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -56,6 +57,7 @@ private:
 
     static WeakRef<ModuleController> s_Instance;
     static const PreferenceStore* s_Preferences;
+    static const EngineState::Facility s_EngineState;
 };
 
 }  // namespace vyr

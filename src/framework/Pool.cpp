@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -19,6 +20,8 @@ std::unordered_set<std::type_index>& Reported() {
     static std::unordered_set<std::type_index> reported;
     return reported;
 }
+
+const EngineState::Facility kPool{[] { Pool::ClearAll(); }, EngineState::Order::Holders};
 
 }  // namespace
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "framework/WeightedIndex.h"
+#include "platform/core/Random.h"
 
 namespace vyr {
 
-RandomPro::RandomPro() : m_RNG(RandomEngine::FromProcessRandom()) {}
+RandomPro::RandomPro() : m_RNG(Random::Next()) {}
 
 RandomPro::RandomPro(int seed) : m_RNG(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "framework/RandomEngine.h"
 #include "platform/core/Vec3.h"
+#include "platform/core/Xoshiro.h"
 
 namespace vyr {
 
@@ -84,7 +84,7 @@ private:
         return -1;
     }
 
-    RandomEngine m_RNG;
+    vyr::Xoshiro m_RNG;
     std::vector<int> m_ListIndex;
 };
 

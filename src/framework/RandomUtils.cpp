@@ -3,12 +3,19 @@
 #include <cstdint>
 
 #include "framework/WeightedIndex.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Random.h"
 
 namespace vyr {
 
-std::optional<RandomEngine>& RandomUtils::rng() {
-    static std::optional<RandomEngine> engine;
+namespace {
+
+const EngineState::Facility kSeededRng{[] { RandomUtils::ResetToProcessRandom(); }};
+
+}  // namespace
+
+std::optional<Xoshiro>& RandomUtils::rng() {
+    static std::optional<Xoshiro> engine;
     return engine;
 }
 
@@ -17,11 +24,11 @@ int RandomUtils::Index(int n) {
 }
 
 float RandomUtils::RangeInclusive(float min, float max) {
-    return rng() ? rng()->RangeInclusive(min, max) : Random::Range(min, max);
+    return rng() ? rng()->Range(min, max) : Random::Range(min, max);
 }
 
 void RandomUtils::Reseed(int seed) {
-    rng() = RandomEngine(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+    rng() = Xoshiro(static_cast<uint64_t>(static_cast<int64_t>(seed)));
 }
 
 void RandomUtils::ResetToProcessRandom() {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/RandomEngine.h"
+#include "platform/core/Xoshiro.h"
 
 namespace vyr {
 
@@ -50,7 +50,7 @@ private:
     static int Index(int n);
     static float RangeInclusive(float min, float max);
     static void Reseed(int seed);
-    static std::optional<RandomEngine>& rng();
+    static std::optional<vyr::Xoshiro>& rng();
 };
 
 }  // namespace vyr

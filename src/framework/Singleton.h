@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/TypeName.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +22,7 @@ public:
     /// The instance, found or made on first use; null after a T was destroyed or when there is
     /// no scene.
     static T* Instance() {
+        RegisterReset();
         if (applicationIsQuitting) return nullptr;
         std::lock_guard<std::recursive_mutex> lock(_lock);
         if (T* existing = _instance.Get()) return existing;
@@ -37,13 +39,25 @@ public:
     }
     static T* instance() { return Instance(); }
 
-    void OnDestroy() override { applicationIsQuitting = true; }
+    void OnDestroy() override {
+        RegisterReset();
+        applicationIsQuitting = true;
+    }
 
     static inline bool applicationIsQuitting = false;
 
 protected:
     static inline WeakRef<T> _instance;
     static inline std::recursive_mutex _lock;  // recursive: T's Awake may ask for Instance()
+
+private:
+    // On first use: a template's statics exist only for the Ts a program uses.
+    static void RegisterReset() {
+        static const EngineState::Facility reset{[] {
+            applicationIsQuitting = false;
+            _instance = {};
+        }};
+    }
 };
 
 }  // namespace vyr

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +31,9 @@ Pools& P() {
     static Pools pools;
     return pools;
 }
+
+// Keyed by template addresses, which a later game may reuse.
+const vyr::EngineState::Facility kPools{[] { TemplateHelper::Clear(); }};
 
 Origin* OriginOf(const SceneObject* object) {
     auto it = P().origins.find(object);

@@ -10,6 +10,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/GameplayTemplates.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider.h"
@@ -32,14 +33,26 @@ constexpr float CONTACT_FACE_SECONDS = 3.0f;
 constexpr float IDLE_FACE_SECONDS = 10.0f;
 
 // The option is read once per frame for all fruits rather than once per fruit.
+struct RotateOption {
+    int64_t frame = -1;
+    bool rotate = true;
+};
+
+RotateOption& ReadRotate() {
+    static RotateOption option;
+    return option;
+}
+
+// The frame count starts again after a reset; the next game reads its own option.
+const EngineState::Facility kRotate{[] { ReadRotate() = RotateOption{}; }};
+
 bool RotateSelfThisFrame() {
-    static int64_t frame = -1;
-    static bool rotate = true;
-    if (Time::FrameCount() != frame) {
-        frame = Time::FrameCount();
-        rotate = Pool::Get<Game>()->fruitRotateSelf;
+    RotateOption& option = ReadRotate();
+    if (Time::FrameCount() != option.frame) {
+        option.frame = Time::FrameCount();
+        option.rotate = Pool::Get<Game>()->fruitRotateSelf;
     }
-    return rotate;
+    return option.rotate;
 }
 
 const ThemeConfig* CurrentTheme() {
@@ -164,6 +177,8 @@ void Fruit::ResetFruit() {
 
 void Fruit::SetFruitLayer(int layer) {
     if (bodyFruit) bodyFruit->Owner().SetLayer(layer);
+    // The ice is seen wherever the fruit is (the fruit-pick camera sees one layer only).
+    if (freezeEffect) freezeEffect->Owner().SetLayer(layer);
     if (collider2D) collider2D->Owner().SetLayer(layer);
 }
 

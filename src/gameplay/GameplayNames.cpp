@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsLayers.h"
 
@@ -15,6 +16,14 @@ void NameIfMissing(std::string_view name, int index) {
     PhysicsLayers::SetLayerName(index, std::string(name));
 }
 
+// Each unnamed layer is reported once per run.
+std::set<std::string, std::less<>>& ReportedLayers() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+
+const EngineState::Facility kReported{[] { ReportedLayers().clear(); }};
+
 }  // namespace
 
 void EnsureGameplayLayers() {
@@ -25,7 +34,7 @@ void EnsureGameplayLayers() {
 int GameplayLayer(std::string_view name) {
     int layer = PhysicsLayers::NameToLayer(name);
     if (layer >= 0) return layer;
-    static std::set<std::string, std::less<>> reported;
+    auto& reported = ReportedLayers();
     if (reported.find(name) == reported.end()) {
         reported.emplace(name);
         Log::Error("Gameplay: the physics layer \"" + std::string(name) +

@@ -8,6 +8,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/FruitBody.h"
 #include "gameplay/MergeEffect.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -16,9 +17,16 @@ namespace vyr {
 
 namespace {
 
-void ReportMissingEntry(TypeFruit type) {
+// Each missing type is reported once per run.
+std::set<TypeFruit>& Reported() {
     static std::set<TypeFruit> reported;
-    if (!reported.insert(type).second) return;
+    return reported;
+}
+
+const EngineState::Facility kReported{[] { Reported().clear(); }};
+
+void ReportMissingEntry(TypeFruit type) {
+    if (!Reported().insert(type).second) return;
     Log::Error("Gameplay: the theme has no fruit of type " + TypeFruitName(type) +
                "; no fruit is made");
 }

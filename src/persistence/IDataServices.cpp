@@ -1,5 +1,7 @@
 #include "persistence/IDataServices.h"
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -13,6 +15,8 @@ Registration& Registered() {
     static Registration registration;
     return registration;
 }
+
+const EngineState::Facility kRegistration{[] { Registered() = {}; }};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrivateFiles.h"
 
@@ -13,6 +14,9 @@ std::unique_ptr<PreferenceStore>& Bound() {
     static std::unique_ptr<PreferenceStore> store;
     return store;
 }
+
+// Unbinding closes the store; whoever runs next opens its own.
+const EngineState::Facility kBoundStore{[] { PlayerPrefs::Unbind(); }};
 
 }  // namespace
 

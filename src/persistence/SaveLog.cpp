@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -10,6 +12,8 @@ std::vector<Logs>& List() {
     static std::vector<Logs> listLogs;
     return listLogs;
 }
+
+const EngineState::Facility kLogs{[] { SaveLog::Clear(); }};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "persistence/NumberText.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -20,6 +21,8 @@ DerivedState& State() {
     static DerivedState state;
     return state;
 }
+
+const EngineState::Facility kDerived{[] { State() = DerivedState{}; }};
 
 bool CheckConfigured() {
     if (State().configured) return true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/Xoshiro.h"
 #include "sim/GreedyBot.h"
 #include "sim/PlannerBot.h"
 #include "sim/RandomBot.h"
@@ -24,10 +25,7 @@ const std::vector<std::pair<std::string, std::string>>& Catalogue() {
 }  // namespace
 
 uint64_t BotRandom::Next() {
-    uint64_t z = (m_State += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return SplitMix64(m_State);
 }
 
 double BotRandom::Value() {

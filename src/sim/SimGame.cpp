@@ -15,6 +15,7 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -25,7 +26,6 @@
 #include "scene/GameSession.h"
 #include "sim/BoardView.h"
 #include "sim/Bot.h"
-#include "scene/EngineReset.h"
 #include "sim/ReplayRecorder.h"
 #include "ui/ScreenTypeName.h"
 
@@ -86,7 +86,7 @@ std::string FrontName(const GamePlayGroup& field) {
 }  // namespace
 
 std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& error) {
-    ResetEngine();
+    EngineState::Reset();
     std::error_code ec;
     std::filesystem::create_directories(setup.dataDir, ec);
     if (ec) {
@@ -139,7 +139,7 @@ SimGame::~SimGame() {
     m_Runner.reset();
     m_Session.reset();
     m_Scene.reset();
-    ResetEngine();
+    EngineState::Reset();
 }
 
 GameResult SimGame::Play(Bot& bot) {

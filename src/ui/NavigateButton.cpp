@@ -1,6 +1,7 @@
 #include "ui/NavigateButton.h"
 
 #include "persistence/PlayerSecret.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,8 @@ ITopCurrencyBar* TopBar() {
     if (!ui || !ui->topCurrencyBar) return nullptr;
     return ui->topCurrencyBar->GetComponent<ITopCurrencyBar>();
 }
+
+const EngineState::Facility kSharedPages{[] { NavigateButton::ResetShared(); }};
 
 }  // namespace
 

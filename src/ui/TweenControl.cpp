@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,8 @@ namespace vyr {
 namespace {
 
 WeakRef<TweenControl> s_Instance;
+
+const EngineState::Facility kInstance{[] { s_Instance = {}; }};
 
 }  // namespace
 

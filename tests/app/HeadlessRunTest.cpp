@@ -20,25 +20,24 @@ unsigned ModeOf(const fs::path& path) {
 }
 
 TEST(HeadlessRunTest, ARunWhoseSavesFailedSaysSoLastAndExitsNonZero) {
-    TempFolder folder("vyr-nosave");
-    fs::create_directories(folder.path);
+    const TempFolder folder;
     // A data folder that cannot be made (its parent is a file) fails every save, even as root.
-    const fs::path blocked = folder.path / "file" / "data";
-    std::ofstream(folder.path / "file") << "not a folder";
+    const fs::path blocked = folder.Path() / "file" / "data";
+    std::ofstream(folder.Path() / "file") << "not a folder";
     const ProgramRun failed = RunCommand(Game(blocked, "--headless --frames 30"));
     EXPECT_EQ(failed.exitCode, 3) << failed.output;
     EXPECT_NE(failed.LastLine().find("vyr: "), std::string::npos) << failed.output;
     EXPECT_NE(failed.LastLine().find("saves of the player's data failed"), std::string::npos)
         << failed.LastLine();
 
-    const ProgramRun saved = RunCommand(Game(folder.path / "ok", "--headless --frames 30"));
+    const ProgramRun saved = RunCommand(Game(folder.Path() / "ok", "--headless --frames 30"));
     EXPECT_EQ(saved.exitCode, 0) << saved.output;
     EXPECT_EQ(saved.LastLine(), "headless: ran 30 frames");
 }
 
 TEST(HeadlessRunTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
-    TempFolder folder("vyr-private");
-    const fs::path data = folder.path / "new" / "vyr";
+    const TempFolder folder;
+    const fs::path data = folder.Path() / "new" / "vyr";
     const mode_t before = ::umask(022);
     const ProgramRun ran = RunCommand(Game(data, "--headless --frames 120"));
     ::umask(before);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
+
 namespace vyr::test {
 
 /// What a program run printed (stdout and stderr together) and how it ended.
@@ -45,16 +47,5 @@ inline std::string Game(const std::filesystem::path& dataDir, const std::string&
 inline std::string SaveTool(const std::filesystem::path& dataDir, const std::string& arguments) {
     return std::string(VYR_SAVE_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
 }
-
-/// A fresh temporary folder, removed with the object.
-struct TempFolder {
-    std::filesystem::path path;
-    explicit TempFolder(const std::string& name) {
-        path = std::filesystem::temp_directory_path() /
-               (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(rand()));
-        std::filesystem::remove_all(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 }  // namespace vyr::test

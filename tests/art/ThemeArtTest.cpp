@@ -11,6 +11,7 @@
 #include "art/ThemeArtLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/render/CairoCanvas.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -243,7 +244,8 @@ TEST(ThemeArt, UnusableParametersFallBackWithALogLine) {
 
 TEST(ThemeArt, ABitmapNamedAfterAPictureReplacesTheDrawing) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("vyr_art_bitmaps_" + std::to_string(::getpid()));
+    const test::TempFolder folder;
+    const fs::path& dir = folder.Path();
     const ThemeConfig& theme = ShippedTheme(0);
     const ThemeData& data = *theme.FindDataFruit(TypeFruit::T3);
     fs::create_directories(dir / fs::path(data.spriteFruitSad.id).parent_path());
@@ -261,7 +263,6 @@ TEST(ThemeArt, ABitmapNamedAfterAPictureReplacesTheDrawing) {
     EXPECT_NEAR(sad->WorldSize().x, art->Find(data.spriteFruit)->WorldSize().x, 1e-3f);
     // Pictures without a bitmap are still drawn.
     EXPECT_GT(art->Find(data.spriteFruit)->texture->Width(), 64);
-    fs::remove_all(dir);
 }
 
 TEST(ThemeArtLibrary, DrawsAThemeOnFirstRequestOnlyAndResolvesItsPictures) {

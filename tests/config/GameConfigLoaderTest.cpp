@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfigLoader.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -80,15 +81,10 @@ TEST(ShippedConfig, LoadsWithEveryThemeAndAChainThatFitsTheContainer) {
 class BrokenConfig {
 public:
     BrokenConfig() {
-        m_Dir = fs::temp_directory_path() /
-                ("vyr_config_" + std::to_string(::getpid()) + "_" + std::to_string(s_Counter++));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
         for (const auto& entry : fs::directory_iterator(SHIPPED)) {
-            fs::copy_file(entry.path(), m_Dir / entry.path().filename());
+            fs::copy_file(entry.path(), m_Dir / entry.path().filename().string());
         }
     }
-    ~BrokenConfig() { fs::remove_all(m_Dir); }
 
     void Edit(const std::string& file, const std::function<void(json&)>& change) {
         std::ifstream in(m_Dir / file);
@@ -100,11 +96,10 @@ public:
         std::ofstream(m_Dir / file) << text;
     }
     void Remove(const std::string& file) { fs::remove(m_Dir / file); }
-    const fs::path& Dir() const { return m_Dir; }
+    const fs::path& Dir() const { return m_Dir.Path(); }
 
 private:
-    static inline int s_Counter = 0;
-    fs::path m_Dir;
+    test::TempFolder m_Dir;
 };
 
 TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMember) {

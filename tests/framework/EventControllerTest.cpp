@@ -270,7 +270,7 @@ TEST_F(EventControllerTest, ADelayedEventWaitsGameTimeAndIsDroppedWithItsBus) {
         int64_t frame;  // frame of delivery for 0.5 s raised after frame 1
     };
     for (Case c : {Case{1.0f, 31}, Case{0.5f, 61}}) {
-        Reset();
+        EngineState::Reset();
         Scene scene;
         FrameLoop loop(scene);
         Probe* a = nullptr;
@@ -285,7 +285,7 @@ TEST_F(EventControllerTest, ADelayedEventWaitsGameTimeAndIsDroppedWithItsBus) {
     }
 
     // The bus is gone before the wait ends: the listener that outlives it hears nothing.
-    Reset();
+    EngineState::Reset();
     Scene scene;
     FrameLoop loop(scene);
     Probe* s = nullptr;

@@ -14,14 +14,7 @@
 namespace vyr::test {
 namespace {
 
-class ModuleControllerTest : public FrameworkTest {
-protected:
-    void TearDown() override {
-        ModuleController::UsePreferences(nullptr);
-        Application::SetDevelopment(false);
-        FrameworkTest::TearDown();
-    }
-};
+class ModuleControllerTest : public FrameworkTest {};
 
 class Panel : public Component, public ICheatCode {};
 class Notifier : public Component, public INotificationBehaviour {};

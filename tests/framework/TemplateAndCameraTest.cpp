@@ -12,15 +12,7 @@
 namespace vyr::test {
 namespace {
 
-class TemplateAndCameraTest : public FrameworkTest {
-protected:
-    void TearDown() override {
-        TemplateHelper::Clear();
-        CameraHelper::SetMainCam(nullptr);
-        Screen::Reset();
-        FrameworkTest::TearDown();
-    }
-};
+class TemplateAndCameraTest : public FrameworkTest {};
 
 class Coin : public Component {
 public:

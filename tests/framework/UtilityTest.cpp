@@ -25,12 +25,7 @@ class UtilityTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        RandomUtils::ResetToProcessRandom();
         Random::Seed(1234);
-    }
-    void TearDown() override {
-        RandomUtils::ResetToProcessRandom();
-        FrameworkTest::TearDown();
     }
 };
 

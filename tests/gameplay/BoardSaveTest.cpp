@@ -142,8 +142,8 @@ TEST_F(BoardSaveTest, LoadGameRestoresTheSavedBoardIntoANewGame) {
     w.Raise(GamePlay::NEW_GAME);
     ASSERT_TRUE(w.Field().allFruit.empty());
     EXPECT_EQ(w.Saved(), saved) << "a new game keeps the saved board until its first drop";
-    const int scoreUpdates = w.world->screen->updateScoreCalls;
-    w.events->events.clear();
+    const int scoreUpdates = w.world->fakeScreen->updateScoreCalls;
+    w.events->Clear();
 
     w.Raise(GamePlay::LOAD_GAME);
     EXPECT_TRUE(w.Field().GameIsLoadData());
@@ -160,7 +160,7 @@ TEST_F(BoardSaveTest, LoadGameRestoresTheSavedBoardIntoANewGame) {
         EXPECT_EQ(fruit.bodyFruit->Owner().Layer(),
                   PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
     }
-    EXPECT_GE(w.world->screen->updateScoreCalls - scoreUpdates,
+    EXPECT_GE(w.world->fakeScreen->updateScoreCalls - scoreUpdates,
               static_cast<int>(saved.allFruitData.size()));
     EXPECT_EQ(w.events->Count(GamePlay::GAMEPLAY_SETUP_VARIOUS_SHAPE), 0);
 

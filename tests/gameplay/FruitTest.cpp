@@ -112,13 +112,13 @@ TEST_F(FruitTest, ALandedFruitTurnsSlowlyUnlessTheOptionIsOff) {
 
 TEST_F(FruitTest, IceComesAndGoesWithItsFadeAndFaces) {
     Fruit* fruit = LandOnFloor(TypeFruit::T4);
-    const int helperRefreshes = world->screen->updateStatusHelperCalls;
+    const int helperRefreshes = world->fakeScreen->updateStatusHelperCalls;
     fruit->FreezeFruit();
     EXPECT_TRUE(fruit->isFreeze);
     EXPECT_TRUE(fruit->freezeEffect->Owner().ActiveSelf());
     EXPECT_EQ(fruit->emotionFruit, EmotionFruit::FREEZE);
     EXPECT_EQ(fruit->ShownPicture(), fruit->freezeEmotion);
-    EXPECT_EQ(world->screen->updateStatusHelperCalls, helperRefreshes + 1);
+    EXPECT_EQ(world->fakeScreen->updateStatusHelperCalls, helperRefreshes + 1);
     world->RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(fruit->FreezeFadeAmount(), 0.0f);
     fruit->ChangeEmotionToContact(true);
@@ -135,7 +135,7 @@ TEST_F(FruitTest, IceComesAndGoesWithItsFadeAndFaces) {
 }
 
 TEST_F(FruitTest, WithFrozenFruitsOnAMergeThawsItsNeighbours) {
-    GameplayWorld& w = Build(
+    GameWorld& w = Build(
         {.configure = [](Game& game, PlayerSecret&, GameConfig&) { game.isFruitFreeze = true; }});
     Fruit* frozen = w.PlaceFruit(TypeFruit::T6, {-1.3f, C::FLOOR_TOP + 1.0f, 0.0f});
     Fruit* far = w.PlaceFruit(TypeFruit::T6, {3.3f, C::FLOOR_TOP + 1.0f, 0.0f});

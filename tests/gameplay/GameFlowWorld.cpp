@@ -1,7 +1,6 @@
 #include "gameplay/GameFlowWorld.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "framework/EventController.h"
 #include "framework/Pool.h"
@@ -24,12 +23,6 @@ namespace vyr::test {
 
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vyr-flow-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
 template <class T>
 T* AddHidden(Scene& scene, SceneObject& parent, const char* name) {
     SceneObject* object = scene.CreateObject(name, &parent);
@@ -47,29 +40,27 @@ std::shared_ptr<ServicesConfig> GameFlowWorld::AuthoredServicesConfig() {
 }
 
 GameFlowWorld::GameFlowWorld(Options options) {
-    m_SavedDataPath = Application::PersistentDataPath();
-    m_SavedDevelopment = Application::IsDevelopment();
-    m_SavedHeadless = Application::IsHeadless();
     dataFolder = options.dataFolder;
     if (dataFolder.empty()) {
-        dataFolder = MakeTempFolder();
-        m_OwnsFolder = true;
+        ownFolder = std::make_unique<TempFolder>();
+        dataFolder = ownFolder->Path();
     }
-    Application::SetPersistentDataPath(dataFolder);
-    Application::SetDevelopment(options.development);
-    Application::SetHeadless(true);
-    SecurityPlayerPrefs::Configure(TestEncryptionSettings());
-    if (options.storeOnDisk) {
-        PlayerPrefs::OpenFolder(dataFolder);
-    } else {
-        PlayerPrefs::Bind(PreferenceStore::InMemory());
-    }
-
-    GameplayWorld::Options worldOptions;
+    GameWorld::Options worldOptions;
     worldOptions.withBus = false;
     worldOptions.seed = options.seed;
+    worldOptions.environment = [this, &options] {
+        Application::SetPersistentDataPath(dataFolder);
+        Application::SetDevelopment(options.development);
+        Application::SetHeadless(true);
+        SecurityPlayerPrefs::Configure(TestEncryptionSettings());
+        if (options.storeOnDisk) {
+            PlayerPrefs::OpenFolder(dataFolder);
+        } else {
+            PlayerPrefs::Bind(PreferenceStore::InMemory());
+        }
+    };
     worldOptions.configure = options.configure;
-    world = std::make_unique<GameplayWorld>(std::move(worldOptions));
+    world = std::make_unique<GameWorld>(std::move(worldOptions));
     Scene& scene = *world->scene;
     SceneObject& root = *world->root;
     continuePopup = AddHidden<FakeContinuePopup>(scene, root, "PopupContinue");
@@ -105,18 +96,6 @@ GameFlowWorld::GameFlowWorld(Options options) {
     busObject->SetActive(true);
 }
 
-GameFlowWorld::~GameFlowWorld() {
-    world.reset();
-    PlayerPrefs::Unbind();
-    Application::SetPersistentDataPath(m_SavedDataPath);
-    Application::SetDevelopment(m_SavedDevelopment);
-    Application::SetHeadless(m_SavedHeadless);
-    if (m_OwnsFolder) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
-    }
-}
-
 PlayerSecret& GameFlowWorld::Player() const {
     return *Pool::Get<PlayerSecret>();
 }
@@ -134,12 +113,6 @@ Fruit* GameFlowWorld::DropAndLand(float x) {
 
 void GameFlowWorld::Raise(std::string_view name) {
     EventController::RaiseEvent(name);
-}
-
-void GameFlowTest::SetUp() {
-    Log::SetEcho(false);
-    Log::SetFilter(LogFilter::Everything);
-    Log::ClearRecords();
 }
 
 void GameFlowTest::TearDown() {

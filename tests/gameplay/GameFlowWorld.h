@@ -15,6 +15,7 @@
 #include "platform/scene/Component.h"
 #include "services/ServicesConfig.h"
 #include "services/ServicesSettings.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 class BoardSave;
@@ -31,7 +32,7 @@ class FakeContinuePopup : public Component, public IPopupContinue {};
 class FakeLosePopup : public Component, public IPopupLevelLose {};
 class FakeWinScreen : public Component, public IScreenLevelWin {};
 
-/// The gameplay world of `GameplayWorld` with the game's controllers under a real event bus:
+/// The gameplay world of `GameWorld` with the game's controllers under a real event bus:
 /// the data controller (optional), the services hub with its desktop clients writing into a
 /// data folder, the game flow and the board save, an event probe, the three result screens
 /// (switched off, as hidden popups are) and the confetti. The bus starts on the first frame
@@ -60,12 +61,13 @@ public:
 
     explicit GameFlowWorld(Options options);
     GameFlowWorld() : GameFlowWorld(Options{}) {}
-    ~GameFlowWorld();
+    ~GameFlowWorld() = default;
     GameFlowWorld(const GameFlowWorld&) = delete;
     GameFlowWorld& operator=(const GameFlowWorld&) = delete;
 
-    std::unique_ptr<GameplayWorld> world;
+    std::unique_ptr<TempFolder> ownFolder;
     std::filesystem::path dataFolder;
+    std::unique_ptr<GameWorld> world;
     EventController* bus = nullptr;
     EventProbe* events = nullptr;
     DataController* data = nullptr;
@@ -94,18 +96,11 @@ public:
 
     /// The authored services configuration of assets/config.
     static std::shared_ptr<ServicesConfig> AuthoredServicesConfig();
-
-private:
-    bool m_OwnsFolder = false;
-    std::filesystem::path m_SavedDataPath;
-    bool m_SavedDevelopment = false;
-    bool m_SavedHeadless = false;
 };
 
 /// Base of the tests that need the flow: a world per test, built on demand.
 class GameFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
     GameFlowWorld& Build(GameFlowWorld::Options options = {});
 

@@ -2,162 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "config/GameConfig.h"
-#include "config/TypeFruit.h"
-#include "framework/EventInterfaces.h"
-#include "framework/Game.h"
-#include "gameplay/FakeScreenInGame.h"
-#include "persistence/PlayerSecret.h"
-#include "platform/app/HeadlessRunner.h"
-#include "platform/core/Vec2.h"
-#include "platform/core/Vec3.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-
-namespace vyr {
-class BoxCollider;
-class Camera;
-class EventController;
-class Fruit;
-class GamePlayGroup;
-class NotificationObj;
-class ObjectPooling;
-class SceneObject;
-class UserControl;
-}  // namespace vyr
+#include "support/GameWorld.h"
 
 namespace vyr::test {
 
-/// Records the named events the bus carries, with the game time at which each came.
-class EventProbe : public Component, public IController, public IEventListener {
-public:
-    struct Raised {
-        std::string name;
-        double gameTime = 0.0;
-    };
-    std::vector<Raised> events;
-
-    void LocateController() override {}
-    bool IsActive() override;
-    void OnEventRaise(std::string_view gameEvent, EventParam param) override;
-
-    int Count(std::string_view name) const;
-    /// Game time of the first event of that name, or -1.
-    double FirstTime(std::string_view name) const;
-};
-
-/// The geometry of the test container, world units. The walls reach high so that the top scan
-/// (which starts at the left wall's centre height) looks down from the danger line.
-struct ContainerSize {
-    static constexpr float INNER_HALF_WIDTH = 4.4f;
-    static constexpr float WALL_THICKNESS = 1.0f;
-    static constexpr float FLOOR_TOP = -8.0f;
-    static constexpr float LINE = 5.0f;  ///< bottom of the top danger box, bottom of the zone
-    static constexpr float ZONE_TOP = 7.5f;
-    static constexpr float WALL_TOP = 18.0f;
-    static constexpr float DROP_HEIGHT = 7.0f;
-};
-
-/// A headless game scene with real physics, reusable by every gameplay test: the configuration
-/// of assets/config, the bus with an event probe, a camera, the plain container (floor, walls
-/// tagged "Wall", a top danger box, the "DeadLine" trigger, a dashed line and its indicator), the
-/// play field with its drop point and fruit container, the pool, the touch control (fed by the
-/// world's pointer events) and a fake in-game screen in front.
-struct GameplayWorld {
-    struct Options {
-        bool withBus = true;
-        bool withIndicator = true;
-        /// Feed the touch control from a full-screen UI input surface (an event trigger on a
-        /// transparent image) instead of the world's pointer events.
-        bool inputSurface = false;
-        uint64_t seed = 7;
-        /// Runs on the records before the scene wakes (feature switches, player state).
-        std::function<void(Game&, PlayerSecret&, GameConfig&)> configure;
-    };
-
-    explicit GameplayWorld(Options options);
-    GameplayWorld() : GameplayWorld(Options{}) {}
-    ~GameplayWorld();
-
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<HeadlessRunner> runner;
-    std::shared_ptr<GameConfig> config;
-    std::shared_ptr<Game> game;
-    std::shared_ptr<PlayerSecret> player;
-
-    EventController* bus = nullptr;
-    EventProbe* events = nullptr;
-    Camera* camera = nullptr;
-    GamePlayGroup* field = nullptr;
-    ObjectPooling* pool = nullptr;
-    UserControl* control = nullptr;
-    FakeScreenInGame* screen = nullptr;
-    NotificationObj* indicator = nullptr;
-    BoxCollider* floor = nullptr;
-    BoxCollider* leftWall = nullptr;
-    BoxCollider* rightWall = nullptr;
-    BoxCollider* topDeadBox = nullptr;
-    SceneObject* deadLine = nullptr;
-    SceneObject* dashLine = nullptr;
-    SceneObject* root = nullptr;
-    /// The canvas of the input surface (with `inputSurface`), for UI laid over it.
-    SceneObject* canvas = nullptr;
-
-    /// Runs frames of 1/60 s.
-    void RunFrames(int frames);
-    /// Runs whole frames for about `seconds` of game time.
-    void RunSeconds(float seconds);
-    /// Runs frames until `done` holds or `maxSeconds` pass; true when it held.
-    bool RunUntil(const std::function<bool()>& done, float maxSeconds);
-
-    /// A pooled fruit put on the board at a world point, falling (as a restore places one).
-    Fruit* PlaceFruit(TypeFruit type, Vec3 position);
-    /// A static box tagged "Wall" (a shelf to rest a fruit on), centred at `centre`.
-    BoxCollider* AddShelf(Vec2 centre, Vec2 size);
-
-    /// Takes the held fruit away so that `held` is handed next, then the queued types.
-    void Hand(TypeFruit held, std::deque<TypeFruit> after = {});
-    /// Waits for a held fruit that may be dropped, moves the drop point to x and drops it.
-    Fruit* DropHeldAt(float x);
-    /// Pointer input through the engine: press, drag and release at world points.
-    void PressAt(Vec2 world);
-    void DragTo(Vec2 world);
-    void ReleaseAt(Vec2 world);
-    Vec2 ToScreen(Vec2 world) const;
-
-    /// Fruits of the board of a type.
-    int CountOnBoard(TypeFruit type) const;
-    /// Puts a component in front (a popup); null puts the in-game screen back.
-    void SetFront(Component* front);
-
-    /// The configuration of assets/config, loaded once per process and copied per world.
-    static std::shared_ptr<GameConfig> LoadConfigCopy();
-
-private:
-    void ResetEngine();
-    void BuildContainer(SceneObject& parent);
-    void BuildField(SceneObject& parent);
-    void BuildInputSurface(SceneObject& parent);
-};
-
-/// Base of the gameplay tests: a fresh world per test, the log kept quietly.
+/// Base of the gameplay tests: a fresh world per test.
 class GameplayTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { world = std::make_unique<GameWorld>(); }
+    void TearDown() override { world.reset(); }
     /// Replaces the world with one built with these options.
-    GameplayWorld& Build(GameplayWorld::Options options);
-    /// How many kept log records at `level` contain `text`.
-    static int LogCount(int level, std::string_view text);
+    GameWorld& Build(GameWorld::Options options) {
+        world.reset();
+        world = std::make_unique<GameWorld>(std::move(options));
+        return *world;
+    }
 
-    std::unique_ptr<GameplayWorld> world;
+    std::unique_ptr<GameWorld> world;
 };
 
 }  // namespace vyr::test

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MergeTest, TwoEqualFruitsDroppedOntoEachOtherMakeOneFruitOfTheNextTypeAtTheirMidpoint) {
-    world->screen->queuedNext = {TypeFruit::T3, TypeFruit::T3, TypeFruit::T1, TypeFruit::T1};
+    world->fakeScreen->queuedNext = {TypeFruit::T3, TypeFruit::T3, TypeFruit::T1, TypeFruit::T1};
     ASSERT_NE(world->DropHeldAt(0.0f), nullptr);
     world->RunSeconds(1.5f);
     ASSERT_EQ(world->field->allFruit.size(), 1u);
@@ -49,8 +49,8 @@ TEST_F(MergeTest, TwoEqualFruitsDroppedOntoEachOtherMakeOneFruitOfTheNextTypeAtT
     EXPECT_EQ(LabelCount(), 0) << "a first merge shows no floating label";
 
     // At the score update of the merge the two old fruits are still listed beside the new one.
-    ASSERT_EQ(world->screen->boardsAtScore.size(), 1u);
-    const auto& board = world->screen->boardsAtScore.back();
+    ASSERT_EQ(world->fakeScreen->boardsAtScore.size(), 1u);
+    const auto& board = world->fakeScreen->boardsAtScore.back();
     ASSERT_EQ(board.size(), 3u);
     const Vec3 midpoint = (board[0].position + board[1].position) * 0.5f;
     EXPECT_EQ(board[0].type, TypeFruit::T3);
@@ -78,7 +78,8 @@ TEST_F(MergeTest, AChainAfterOneDropRaisesTheComboAndItsBonusUntilTheNextDrop) {
     // T1 (1) + row 1 (0), then T2 (3) + row 2 (2).
     EXPECT_EQ(field.currentScore, 1 + 0 + 3 + 2);
     EXPECT_EQ(LabelCount(), 1) << "the second merge of the chain shows the label of row 2";
-    EXPECT_EQ(world->screen->setTextComboCalls, 3) << "the drop and each merge refresh the banner";
+    EXPECT_EQ(world->fakeScreen->setTextComboCalls, 3)
+        << "the drop and each merge refresh the banner";
 
     // The label rises, fades and goes.
     world->RunSeconds(1.6f);
@@ -111,7 +112,7 @@ TEST_F(MergeTest, TwoLargestFruitsClearTheSmallFruitsAndMakeNone) {
     EXPECT_EQ(field.comboCount, 0);
     EXPECT_EQ(field.numberMerger, 0);
     EXPECT_EQ(world->player->hammer, hammers);
-    EXPECT_EQ(world->screen->comboBanners, std::vector<int>{10}) << "row 12 is past the last";
+    EXPECT_EQ(world->fakeScreen->comboBanners, std::vector<int>{10}) << "row 12 is past the last";
     world->RunSeconds(1.0f);
     EXPECT_EQ(field.allFruit.size(), 1u);
 }
@@ -128,10 +129,10 @@ TEST_F(MergeTest, LargeMergesGrantHammers) {
         StackPair(c.pair, c.pair);
         ASSERT_TRUE(world->RunUntil([&] { return world->field->numberMerger == 1; }, 4.0f));
         EXPECT_EQ(world->player->hammer, c.hammers);
-        ASSERT_EQ(world->screen->claims.size(), c.hammers > 0 ? 1u : 0u);
+        ASSERT_EQ(world->fakeScreen->claims.size(), c.hammers > 0 ? 1u : 0u);
         if (c.hammers > 0) {
-            EXPECT_EQ(world->screen->claims[0].add, c.hammers);
-            EXPECT_EQ(world->screen->claims[0].end, c.hammers);
+            EXPECT_EQ(world->fakeScreen->claims[0].add, c.hammers);
+            EXPECT_EQ(world->fakeScreen->claims[0].end, c.hammers);
         }
     }
 }
@@ -215,7 +216,7 @@ TEST_F(MergeTest, MergedFruitsAreDestroyedWhilePooledOnesWaitForReuse) {
 }
 
 TEST_F(MergeTest, AMissingComboRowOrEffectFallsBackToTheNearestRowBelowAndWarnsOnce) {
-    GameplayWorld& w = Build({.configure = [](Game&, PlayerSecret&, GameConfig& config) {
+    GameWorld& w = Build({.configure = [](Game&, PlayerSecret&, GameConfig& config) {
         // No row for a combo of 2, and no effect for type 3.
         auto& rows = config.comboConfig.configData;
         rows.erase(rows.begin() + 1);
@@ -231,8 +232,8 @@ TEST_F(MergeTest, AMissingComboRowOrEffectFallsBackToTheNearestRowBelowAndWarnsO
     EXPECT_EQ(w.field->comboCount, 2);
     // Row 1 stands in for the missing row 2: no bonus, no label.
     EXPECT_EQ(w.field->currentScore, 1 + 3);
-    EXPECT_EQ(LogCount(static_cast<int>(LogLevel::Warning), "no combo row for a combo of 2"), 1);
-    EXPECT_EQ(LogCount(static_cast<int>(LogLevel::Warning), "no merge effect for fruit type 3"), 1);
+    EXPECT_EQ(LogCapture::Count(LogLevel::Warning, "no combo row for a combo of 2"), 1);
+    EXPECT_EQ(LogCapture::Count(LogLevel::Warning, "no merge effect for fruit type 3"), 1);
     EXPECT_EQ(LabelCount(), 0);
 }
 

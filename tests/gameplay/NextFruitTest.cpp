@@ -53,23 +53,23 @@ TEST_F(NextFruitTest, AnEmptyBoardOpensWithT1TwiceThenT2ThenT3) {
     }
     EXPECT_EQ(held,
               (std::vector<TypeFruit>{TypeFruit::T1, TypeFruit::T1, TypeFruit::T2, TypeFruit::T3}));
-    const std::vector<TypeFruit> previews(world->screen->chosen.begin(),
-                                          world->screen->chosen.begin() + 4);
+    const std::vector<TypeFruit> previews(world->fakeScreen->chosen.begin(),
+                                          world->fakeScreen->chosen.begin() + 4);
     EXPECT_EQ(previews,
               (std::vector<TypeFruit>{TypeFruit::T1, TypeFruit::T1, TypeFruit::T2, TypeFruit::T3}));
-    EXPECT_EQ(world->field->listFruitWasSpawn, world->screen->chosen);
+    EXPECT_EQ(world->field->listFruitWasSpawn, world->fakeScreen->chosen);
     EXPECT_EQ(world->field->fruitSpawned, 5);
     EXPECT_EQ(world->field->GetFruitDrop(), 4);
 
     // A new game keeps the counter, but its empty board restarts the sequence.
     world->field->SetNewGame(false);
-    EXPECT_EQ(world->screen->typeNextFruit, TypeFruit::T0);
+    EXPECT_EQ(world->fakeScreen->typeNextFruit, TypeFruit::T0);
     EXPECT_TRUE(world->field->listFruitWasSpawn.empty());
     world->RunFrames(1);
     Fruit* first = world->field->currentFruit.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->typeFruit, TypeFruit::T1);
-    EXPECT_EQ(world->screen->typeNextFruit, TypeFruit::T1);
+    EXPECT_EQ(world->fakeScreen->typeNextFruit, TypeFruit::T1);
 }
 
 TEST_F(NextFruitTest, TheTypeChosenThreeTimesInARowIsExcluded) {
@@ -92,7 +92,7 @@ TEST_F(NextFruitTest, TheWeightedPickSkipsTheExcludedTypeUnlessTheRowIsOfLevelOn
     // T2: a draw of 0 always gives T1, so T1 itself is not a clean case.
     for (const int level : {2, 1}) {
         SCOPED_TRACE(level);
-        GameplayWorld& w = Build({.configure = [level](Game&, PlayerSecret&, GameConfig& config) {
+        GameWorld& w = Build({.configure = [level](Game&, PlayerSecret&, GameConfig& config) {
             config.levelConfig.rateFruitSpawnSurvival.level = level;
         }});
         w.PlaceFruit(TypeFruit::T9, {0.0f, C::FLOOR_TOP + 1.7f, 0.0f});

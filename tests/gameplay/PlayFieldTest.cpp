@@ -89,7 +89,7 @@ TEST_F(PlayFieldTest, NoFruitIsHandedOutWhileAPopupIsInFront) {
 }
 
 TEST_F(PlayFieldTest, TheLuckyGiftTimerRunsOnlyWithTheGameInFrontAndThePopupClosed) {
-    GameplayWorld& w = Build(
+    GameWorld& w = Build(
         {.configure = [](Game& game, PlayerSecret&, GameConfig&) { game.usingLuckyGift = true; }});
     LuckyGiftPopup* popup = w.scene->CreateObject("LuckyGift")->AddComponent<LuckyGiftPopup>();
     Pool::Set<IPopupLuckyGift>(popup);
@@ -117,7 +117,7 @@ TEST_F(PlayFieldTest, TheGiftTimerAndFreezeCheckStayIdleWithTheirFeaturesOff) {
     world->RunSeconds(200.0f);
     EXPECT_EQ(world->events->Count(GIFT), 0);
     EXPECT_EQ(world->events->Count(EventList::GamePlay::GAMEPLAY_CHECK_FREEZE_FRUIT), 0);
-    GameplayWorld& w = Build(
+    GameWorld& w = Build(
         {.configure = [](Game& game, PlayerSecret&, GameConfig&) { game.isFruitFreeze = true; }});
     w.RunFrames(1);
     EXPECT_EQ(w.events->Count(EventList::GamePlay::GAMEPLAY_CHECK_FREEZE_FRUIT), 1);
@@ -139,7 +139,7 @@ TEST_F(PlayFieldTest, ANewGameClearsTheFieldButKeepsTheOpeningCounterAndTheSuspe
     field.imortalContinue = true;
     field.timeImortal = 1.5f;
     field.countTimeLuckyGift = 3.0f;
-    const int scoreUpdates = world->screen->updateScoreCalls;
+    const int scoreUpdates = world->fakeScreen->updateScoreCalls;
 
     field.SetNewGame(false);
     EXPECT_TRUE(field.allFruit.empty());
@@ -154,9 +154,9 @@ TEST_F(PlayFieldTest, ANewGameClearsTheFieldButKeepsTheOpeningCounterAndTheSuspe
     EXPECT_FLOAT_EQ(field.countTimeLuckyGift, 90.0f);
     EXPECT_EQ(field.timesRandomFruit, 4);
     EXPECT_TRUE(field.imortalContinue);
-    EXPECT_EQ(world->screen->updateScoreCalls, scoreUpdates + 1);
-    EXPECT_EQ(world->screen->typeNextFruit, TypeFruit::T0);
-    EXPECT_EQ(world->screen->pickPanelStates.back(), false);
+    EXPECT_EQ(world->fakeScreen->updateScoreCalls, scoreUpdates + 1);
+    EXPECT_EQ(world->fakeScreen->typeNextFruit, TypeFruit::T0);
+    EXPECT_EQ(world->fakeScreen->pickPanelStates.back(), false);
     EXPECT_FALSE(field.GameIsLoadData()) << "no board-save hook: nothing is restored";
     EXPECT_FALSE(field.IsDailyChallenge());
 }

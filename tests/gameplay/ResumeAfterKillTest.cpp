@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -14,7 +13,8 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/GameFlowWorld.h"
 #include "gameplay/GamePlayGroup.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr::test {
 namespace {
@@ -33,7 +33,6 @@ constexpr int DROPS_BEFORE_KILL = 6;
 /// its landing asks for a save, and the save is written at the end of that frame.
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, uint64_t seed, int reportFd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    Log::SetEcho(false);
     GameFlowWorld::Options options;
     options.withData = true;
     options.storeOnDisk = true;
@@ -58,7 +57,7 @@ constexpr int DROPS_BEFORE_KILL = 6;
 // A game killed mid-play by the system (no pause, no quit) comes back with "GamePlay.LOAD_GAME"
 // in the next run, from its last settled drop, even though that run starts a new game first.
 TEST(ResumeAfterKillTest, TheBoardSurvivesAKilledProcessAndComesBackWithLoadGame) {
-    Log::SetEcho(false);
+    const LogCapture log;
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMicros(0, 20'000);
@@ -66,9 +65,7 @@ TEST(ResumeAfterKillTest, TheBoardSurvivesAKilledProcessAndComesBackWithLoadGame
 
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::string pattern = (fs::temp_directory_path() / "vyr-resume-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        const fs::path folder = pattern;
+        const TempFolder folder;
 
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -76,7 +73,7 @@ TEST(ResumeAfterKillTest, TheBoardSurvivesAKilledProcessAndComesBackWithLoadGame
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            PlayUntilKilled(folder, 100 + round, fds[1]);
+            PlayUntilKilled(folder.Path(), 100 + round, fds[1]);
         }
         close(fds[1]);
         Report last;
@@ -97,7 +94,7 @@ TEST(ResumeAfterKillTest, TheBoardSurvivesAKilledProcessAndComesBackWithLoadGame
             GameFlowWorld::Options options;
             options.withData = true;
             options.storeOnDisk = true;
-            options.dataFolder = folder;
+            options.dataFolder = folder.Path();
             GameFlowWorld next(options);
             const PlayerLevelDataSave stored = next.Saved();
             ASSERT_FALSE(stored.allFruitData.empty()) << "nothing of the killed game was kept";
@@ -124,8 +121,6 @@ TEST(ResumeAfterKillTest, TheBoardSurvivesAKilledProcessAndComesBackWithLoadGame
             EXPECT_NE(next.Field().currentFruit.Get(), nullptr);
             EXPECT_TRUE(next.Field().IsScreenInGameFront());
         }
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 }
 

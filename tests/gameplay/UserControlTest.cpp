@@ -85,7 +85,7 @@ TEST_F(UserControlTest, AReleaseDuringTheSpawnPopWaitsForThePopInTheFirstScheme)
 }
 
 TEST_F(UserControlTest, InTheSecondSchemeDragsMoveAndEveryReleaseDrops) {
-    GameplayWorld& w = Build(
+    GameWorld& w = Build(
         {.configure = [](Game& game, PlayerSecret&, GameConfig&) { game.isControlV2 = true; }});
     w.RunFrames(1);
     Fruit* held = Held();
@@ -130,10 +130,10 @@ TEST_F(UserControlTest, TheDropPointNeverLeavesTheContainer) {
 TEST_F(UserControlTest, EveryDropRestartsTheComboButTheDeveloperAutoDropDoesNot) {
     ASSERT_TRUE(WaitReady());
     world->field->comboCount = 3;
-    const int banners = world->screen->setTextComboCalls;
+    const int banners = world->fakeScreen->setTextComboCalls;
     world->control->DropCurrentFruit();
     EXPECT_EQ(world->field->comboCount, 0);
-    EXPECT_EQ(world->screen->setTextComboCalls, banners + 1);
+    EXPECT_EQ(world->fakeScreen->setTextComboCalls, banners + 1);
 
     world->field->isAutoDrop = true;
     world->field->comboCount = 3;
@@ -222,11 +222,11 @@ TEST_F(UserControlTest, ArrowKeysMoveTheDropPointSpaceDropsAndEscapeOpensTheMenu
     EXPECT_EQ(Held(), next);
     Input::FeedKeyDown(KeyCode::Escape);
     world->RunFrames(1);
-    EXPECT_EQ(world->screen->openMenuCalls, 1);
+    EXPECT_EQ(world->fakeScreen->openMenuCalls, 1);
 }
 
 TEST_F(UserControlTest, APressOnAFloatingGiftOpensItsPopupWhichThenHoldsTheControl) {
-    GameplayWorld& w = Build(
+    GameWorld& w = Build(
         {.configure = [](Game& game, PlayerSecret&, GameConfig&) { game.usingLuckyGift = true; }});
     GiftPopup* popup = w.scene->CreateObject("LuckyGiftPopup")->AddComponent<GiftPopup>();
     Pool::Set<IPopupLuckyGift>(popup);
@@ -245,7 +245,7 @@ TEST_F(UserControlTest, APressOnAFloatingGiftOpensItsPopupWhichThenHoldsTheContr
 }
 
 TEST_F(UserControlTest, TheInputSurfaceDrivesTheControlAndUiAboveItDoesNotAim) {
-    GameplayWorld& w = Build({.inputSurface = true, .configure = {}});
+    GameWorld& w = Build({.inputSurface = true, .configure = {}});
     // A panel over the left half of the screen, like a button bar above the play area.
     SceneObject* panel = w.scene->CreateObject("Panel", w.canvas);
     auto* rect = panel->AddComponent<RectTransform>();

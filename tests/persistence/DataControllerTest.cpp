@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CountingStore.h"
 #include "TestSettings.h"
 #include "config/GameConfigLoader.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
@@ -17,11 +17,13 @@
 #include "persistence/SecurePlayerPrefsModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "services/ServicesController.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -55,31 +57,23 @@ public:
 class DataControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         SecurityPlayerPrefs::Configure(test::TestEncryptionSettings());
         store = static_cast<test::CountingStore*>(
             &PlayerPrefs::Bind(std::make_unique<test::CountingStore>(PreferenceStore::InMemory())));
     }
-    void TearDown() override {
-        Reset();
-        PlayerPrefs::Unbind();
+    /// A new run of the game on the store file of `folder`: a fresh engine, the encryption
+    /// configured again and the file opened as a new process would.
+    static void Restart(const fs::path& folder) {
+        EngineState::Reset();
+        SecurityPlayerPrefs::Configure(test::TestEncryptionSettings());
+        PlayerPrefs::OpenFolder(folder);
     }
-    static void Reset() {
-        Pool::ClearAll();
-        Controllers::ClearAll();
-        RoutineScheduler::Clear();
-        Time::Reset();
-        Application::Reset();
-        Log::SetEcho(false);
-        Log::SetFilter(LogFilter::Everything);
-        Log::ClearRecords();
-    }
+    /// Kept messages at `level` that begin with `prefix`.
     static int LogCount(LogLevel level, const std::string& prefix) {
-        int count = 0;
-        for (const LogRecord& r : Log::Records()) {
-            if (r.level == level && r.message.rfind(prefix, 0) == 0) ++count;
-        }
-        return count;
+        const auto found = test::LogCapture::Messages(level, prefix);
+        return static_cast<int>(
+            std::count_if(found.begin(), found.end(),
+                          [&](const std::string& m) { return m.rfind(prefix, 0) == 0; }));
     }
     int PlayerDataWrites() const {
         return store->Writes(SecurityPlayerPrefs::StoredKeyName("PlayerData"));
@@ -90,6 +84,8 @@ protected:
         return secure.GetObject<PlayerSecret>("PlayerData", PlayerSecret{});
     }
 
+    test::FreshEngine engine;
+    test::LogCapture log;
     test::CountingStore* store = nullptr;
 };
 
@@ -184,8 +180,7 @@ TEST_F(DataControllerTest, SavedRecordCarriesTheLiveValuesAndThePlayTime) {
 }
 
 TEST_F(DataControllerTest, TheRecordSurvivesARestartThroughTheStoreFile) {
-    fs::path folder = fs::temp_directory_path() / ("vyr_data_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const test::TempFolder folder;
     PlayerPrefs::OpenFolder(folder);
     {
         GameScene game;
@@ -194,8 +189,7 @@ TEST_F(DataControllerTest, TheRecordSurvivesARestartThroughTheStoreFile) {
         game.runner->At(1, [] { EventController::RaiseEvent(EventList::SAVE_DATA); });
         game.runner->RunFrames(2);
     }
-    Reset();
-    PlayerPrefs::OpenFolder(folder);  // a new process opening the same file
+    Restart(folder);
     {
         GameScene game;
         PlayerSecret* player = Pool::Get<PlayerSecret>();
@@ -204,8 +198,6 @@ TEST_F(DataControllerTest, TheRecordSurvivesARestartThroughTheStoreFile) {
         EXPECT_EQ(player->session, 2);
         EXPECT_FALSE(player->IsFirstTime());
     }
-    PlayerPrefs::Unbind();
-    fs::remove_all(folder);
 }
 
 TEST_F(DataControllerTest, AnUnreadableRecordIsBackedUpBeforeTheFirstSave) {
@@ -239,23 +231,25 @@ TEST_F(DataControllerTest, ABoardTheRestoreCannotTakeIsMendedAtLoad) {
 }
 
 TEST_F(DataControllerTest, ResetCommandsStopSavingAndClearTheStore) {
+    const test::TempFolder folder;
+    Restart(folder);
     {
         GameScene game;
-        store->SetInt("ABTest.AB_20220414", 2);
+        PlayerPrefs::Store().SetInt("ABTest.AB_20220414", 2);
         game.data->SaveData();
         game.data->ResetPlayerDataKeepingAbTest();
         EXPECT_TRUE(Application::IsQuitRequested());
         EXPECT_TRUE(Pool::Get<vyr::Game>()->isDebugReset);
         EventController::Instance()->OnApplicationQuit();
         EXPECT_FALSE(SecurityPlayerPrefs::HasKey("PlayerData"));
-        EXPECT_EQ(store->GetInt("ABTest.AB_20220414", 0), 2);
+        EXPECT_EQ(PlayerPrefs::Store().GetInt("ABTest.AB_20220414", 0), 2);
     }
-    Reset();
+    Restart(folder);
     {
         GameScene game;
         EXPECT_EQ(Pool::Get<PlayerSecret>()->session, 1);  // a new record
         game.data->ResetPlayerData();
-        EXPECT_TRUE(store->Keys().empty());
+        EXPECT_TRUE(PlayerPrefs::Store().Keys().empty());
     }
 }
 

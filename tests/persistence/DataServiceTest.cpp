@@ -8,7 +8,9 @@
 #include "persistence/PlayerPrefsModule.h"
 #include "persistence/PlayerSecretJson.h"
 #include "persistence/SecurePlayerPrefsModule.h"
-#include "platform/core/Log.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -17,7 +19,6 @@ namespace {
 class DataServiceTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
         store = &test::UseFreshStore();
         if (GetParam()) {
             service = std::make_unique<SecurePlayerPrefsModule>(json);
@@ -25,8 +26,8 @@ protected:
             service = std::make_unique<PlayerPrefsModule>(json);
         }
     }
-    void TearDown() override { PlayerPrefs::Unbind(); }
-
+    test::FreshEngine engine;
+    test::LogCapture log;
     JsonDotNetModule json;
     std::unique_ptr<IDataService> service;
     PreferenceStore* store = nullptr;
@@ -85,10 +86,7 @@ TEST_P(DataServiceTest, LoadNeverCallsBackAndNothingIsOnDiskBeforeSave) {
     service->Load([&](bool) { called = true; });
     EXPECT_FALSE(called);
 
-    namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() /
-                      ("vyr_service_" + std::to_string(::getpid()) + (GetParam() ? "s" : "p"));
-    fs::remove_all(folder);
+    const test::TempFolder folder;
     PlayerPrefs::OpenFolder(folder);
     service->SetInt("kept", 3);
     service->SetInt("lost", 4);
@@ -97,14 +95,13 @@ TEST_P(DataServiceTest, LoadNeverCallsBackAndNothingIsOnDiskBeforeSave) {
     PlayerPrefs::OpenFolder(folder);
     EXPECT_EQ(service->GetInt("kept", 0), 3);
     EXPECT_EQ(service->GetInt("lost", 0), 4);
-    PlayerPrefs::Unbind();
-    fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, DataServiceTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Encrypted" : "Plain"; });
 
 TEST(DataServices, AnEmptyStringIsAKeyForThePlainServiceButAbsentForTheEncryptedOne) {
+    const test::FreshEngine engine;
     test::UseFreshStore();
     JsonDotNetModule json;
     PlayerPrefsModule plain(json);
@@ -114,7 +111,6 @@ TEST(DataServices, AnEmptyStringIsAKeyForThePlainServiceButAbsentForTheEncrypted
     EXPECT_TRUE(plain.HasKey("p"));
     EXPECT_FALSE(secure.HasKey("s"));
     EXPECT_EQ(secure.GetString("s", "x"), "x");
-    PlayerPrefs::Unbind();
 }
 
 }  // namespace

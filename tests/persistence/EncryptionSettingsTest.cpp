@@ -5,6 +5,7 @@
 #include <map>
 
 #include "persistence/EncryptionSettings.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -17,7 +18,6 @@ const std::string GOOD_SALT = "a1b2c3d4e5f60718";
 
 class EncryptionSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove(file); }
     void WriteFile(const std::string& text) { std::ofstream(file) << text; }
     EncryptionSettings::LoadResult Load() {
         return EncryptionSettings::Load(file, [this](std::string_view name) {
@@ -30,7 +30,8 @@ protected:
                R"(", "derivationSalt": ")" + s + R"("}})";
     }
 
-    fs::path file = fs::temp_directory_path() / ("vyr_settings_" + std::to_string(::getpid()));
+    test::TempFolder folder;
+    fs::path file = folder / "settings.json";
     std::map<std::string, std::string> env;
 };
 

@@ -12,7 +12,8 @@
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/SecurePlayerPrefsModule.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -38,14 +39,13 @@ namespace fs = std::filesystem;
 // A process killed at any instant of a save leaves a record that reads whole: the old one or
 // the new one, never a mix.
 TEST(InterruptedSave, AKilledSaveLeavesAReadableRecord) {
-    Log::SetEcho(false);
-    fs::path folder = fs::temp_directory_path() / ("vyr_kill_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const test::LogCapture log;
+    const test::TempFolder folder;
     int lastGold = 0;
     for (int round = 0; round < 6; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(folder);
+        if (child == 0) SaveForever(folder.Path());
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + 17 * round));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -65,7 +65,6 @@ TEST(InterruptedSave, AKilledSaveLeavesAReadableRecord) {
         lastGold = loaded.record.gold;
     }
     EXPECT_GT(lastGold, 0) << "no save was ever committed";
-    fs::remove_all(folder);
 }
 
 }  // namespace

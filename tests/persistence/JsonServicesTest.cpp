@@ -5,7 +5,7 @@
 #include "persistence/EngineJsonModule.h"
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerSecretJson.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
@@ -27,7 +27,7 @@ PlayerSecret FullRecord() {
 }
 
 TEST(JsonServicesTest, BothServicesWriteAndReadARecordAlike) {
-    Log::SetEcho(false);
+    const test::LogCapture log;
     JsonDotNetModule library;
     EngineJsonModule engine;
     const PlayerSecret record = FullRecord();

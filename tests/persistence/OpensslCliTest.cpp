@@ -9,6 +9,8 @@
 #include "TestSettings.h"
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/SecurePlayerPrefsModule.h"
+#include "support/FreshEngine.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 /// Runs a shell command with `input` on its standard input; its standard output, or nothing
 /// when it fails.
 std::optional<std::string> Shell(const std::string& command, const std::string& input = {}) {
-    fs::path in = fs::temp_directory_path() / ("vyr_openssl_in_" + std::to_string(::getpid()));
+    const test::TempFolder folder;
+    const fs::path in = folder / "input";
     std::ofstream(in, std::ios::binary) << input;
     FILE* pipe = ::popen(("(" + command + ") < " + in.string() + " 2>/dev/null").c_str(), "r");
     if (!pipe) return std::nullopt;
@@ -27,7 +30,6 @@ std::optional<std::string> Shell(const std::string& command, const std::string& 
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
         out.append(buffer.data(), n);
     int status = ::pclose(pipe);
-    fs::remove(in);
     if (status != 0) return std::nullopt;
     return out;
 }
@@ -66,13 +68,13 @@ protected:
         iv = stream->substr(64, 32);
         keySalt = Trim(*salt);
     }
-    void TearDown() override { PlayerPrefs::Unbind(); }
 
     std::string StoredName(const std::string& name) {
         std::string digest = *Shell("openssl md5 -r", name + keySalt);
         return digest.substr(0, 32);
     }
 
+    test::FreshEngine engine;
     PreferenceStore* store = nullptr;
     std::string key, iv, keySalt;
 };

@@ -4,20 +4,18 @@
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/SecurePlayerPrefsModule.h"
-#include "platform/core/Log.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
 
 class PlayerDataStorageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::ClearRecords();
-        store = &test::UseFreshStore();
-    }
-    void TearDown() override { PlayerPrefs::Unbind(); }
+    void SetUp() override { store = &test::UseFreshStore(); }
 
+    test::FreshEngine engine;
+    test::LogCapture log;
     PreferenceStore* store = nullptr;
     JsonDotNetModule json;
     SecurePlayerPrefsModule secure{json};

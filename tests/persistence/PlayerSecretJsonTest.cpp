@@ -6,7 +6,7 @@
 
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerSecretJson.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 
 class PlayerSecretJsonTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetEcho(false); }
+    test::LogCapture log;
     JsonDotNetModule json;
 };
 

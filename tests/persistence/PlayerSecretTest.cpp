@@ -4,15 +4,17 @@
 #include <limits>
 
 #include "persistence/PlayerSecret.h"
-#include "platform/core/Log.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
 
 class PlayerSecretTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetEcho(false); }
-    void TearDown() override { DateTime::SetNowSource({}); }
+    test::FreshEngine engine;
+    test::LogCapture log;
+
     static void PinClock(int year, int month, int day, int hour, int minute) {
         DateTime now = DateTime::FromParts(year, month, day, hour, minute);
         DateTime::SetNowSource([now] { return now; });

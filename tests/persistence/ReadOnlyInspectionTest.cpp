@@ -11,7 +11,9 @@
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/SaveInspector.h"
 #include "persistence/SecurePlayerPrefsModule.h"
-#include "platform/core/Log.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -34,24 +36,16 @@ std::map<std::string, std::string> FolderState(const fs::path& folder) {
 
 class ReadOnlyInspectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        SecurityPlayerPrefs::Configure(test::TestEncryptionSettings());
-        folder = fs::temp_directory_path() / ("vyr_readonly_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        PlayerPrefs::Unbind();
-        fs::remove_all(folder);
-    }
+    void SetUp() override { SecurityPlayerPrefs::Configure(test::TestEncryptionSettings()); }
     int Inspect(int (SaveInspector::*command)()) {
         std::ostringstream out, err;
         SaveInspector inspector(out, err);
         return (inspector.*command)();
     }
 
-    fs::path folder;
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder folder;
 };
 
 TEST_F(ReadOnlyInspectionTest, ValidateAndDumpChangeNothingOnDisk) {

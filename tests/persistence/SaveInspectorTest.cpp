@@ -9,7 +9,9 @@
 #include "persistence/PlayerDataStorage.h"
 #include "persistence/SaveInspector.h"
 #include "persistence/SecurePlayerPrefsModule.h"
-#include "platform/core/Log.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -18,14 +20,7 @@ namespace fs = std::filesystem;
 
 class SaveInspectorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        store = &test::UseFreshStore();
-    }
-    void TearDown() override {
-        PlayerPrefs::Unbind();
-        fs::remove(file);
-    }
+    void SetUp() override { store = &test::UseFreshStore(); }
     int Run(int (SaveInspector::*command)()) {
         out.str({});
         err.str({});
@@ -40,11 +35,14 @@ protected:
         return inspector.Import(file);
     }
 
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder folder;
     PreferenceStore* store = nullptr;
     JsonDotNetModule json;
     SecurePlayerPrefsModule secure{json};
     std::ostringstream out, err;
-    fs::path file = fs::temp_directory_path() / ("vyr_import_" + std::to_string(::getpid()));
+    fs::path file = folder / "import.json";
 };
 
 TEST_F(SaveInspectorTest, DumpShowsDecryptedRecordsAndPlainKeysButNoSecrets) {

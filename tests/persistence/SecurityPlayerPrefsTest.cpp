@@ -10,6 +10,7 @@
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerSecret.h"
 #include "persistence/SecurityPlayerPrefs.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 class SecurityPlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override { store = &test::UseFreshStore(); }
-    void TearDown() override { PlayerPrefs::Unbind(); }
 
     /// Replaces the stored text of a secured key as a damaged file or a cheat would.
     void StoreRaw(std::string_view key, std::string_view text) {
@@ -27,6 +27,7 @@ protected:
         return store->GetString(SecurityPlayerPrefs::StoredKeyName(key), "");
     }
 
+    test::FreshEngine engine;
     PreferenceStore* store = nullptr;
 };
 

@@ -10,14 +10,17 @@
 #include "persistence/DataController.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
@@ -31,20 +34,7 @@ namespace fs = std::filesystem;
 /// pause or quit, as when the process is killed, so only what was saved survives it.
 class CurrencyAcrossRunsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        ResetEngine();
-        dataDir =
-            fs::temp_directory_path() /
-            ("vyr-currency-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override {
-        EndRun();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
-    }
+    void TearDown() override { EndRun(); }
     void StartRun() {
         GamePaths paths;
         paths.dataDir = dataDir;
@@ -59,7 +49,7 @@ protected:
         runner.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
     }
     TopCurrencyBar* Bar() const { return scene->FindObjectOfType<TopCurrencyBar>(true); }
     std::string BarText(CurrencyType type) const {
@@ -70,7 +60,9 @@ protected:
         return dynamic_cast<CurrencyGroup*>(screen->claimCurrencyGroup);
     }
 
-    fs::path dataDir;
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;

@@ -12,6 +12,7 @@
 #include "gameplay/GameplayTemplates.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/Application.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
@@ -21,7 +22,6 @@
 #include "progression/PopupClaimReward.h"
 #include "progression/PopupDailyReward.h"
 #include "progression/TopCurrencyBar.h"
-#include "scene/EngineReset.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -36,15 +36,8 @@ int SaveProbe::Count(std::string_view name) const {
     return int(std::count(events.begin(), events.end(), std::string(name)));
 }
 
-void ProgressionTest::ResetEngine() {
-    vyr::ResetEngine();
-    Log::SetEcho(false);
-    Log::SetFilter(LogFilter::Everything);
-    Log::ClearRecords();
-}
-
 void ProgressionTest::SetUp() {
-    ResetEngine();
+    EngineState::Reset();
     Application::SetHeadless(true);
     Application::SetDevelopment(false);
     auto loaded = LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets/config");
@@ -96,7 +89,7 @@ void ProgressionTest::SetUp() {
 void ProgressionTest::TearDown() {
     runner.reset();
     scene.reset();
-    ResetEngine();
+    EngineState::Reset();
 }
 
 std::string ProgressionTest::TextOf(const CurrencyGroup& group) {

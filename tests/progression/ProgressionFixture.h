@@ -11,6 +11,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/Scene.h"
 #include "progression/CurrencyType.h"
+#include "support/LogCapture.h"
 #include "ui/PopupNavigateUI.h"
 
 namespace vyr {
@@ -53,7 +54,6 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    static void ResetEngine();
 
     void Frames(int n) { runner->RunFrames(n); }
     void Seconds(float seconds) { runner->RunFrames(int(seconds / FRAME + 0.5f)); }
@@ -69,6 +69,7 @@ protected:
     /// Runs frames until no fly-in is running (at most `seconds`).
     void Settle(float seconds = 5.0f);
 
+    LogCapture log;
     std::shared_ptr<GameConfig> config;
     PlayerSecret* player = nullptr;
     std::unique_ptr<Scene> scene;

@@ -10,11 +10,10 @@
 #include "gameplay/GamePlayGroup.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/core/Log.h"
+#include "platform/core/EngineState.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/PopupNewFruitPop.h"
@@ -74,7 +73,7 @@ TEST_F(GameSceneTest, TheSameSeedAndScriptGiveTheSameGame) {
         auto state = GameAutomation::State(*scene);
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
         fs::remove_all(dataDir);
         return state;
     };

@@ -44,11 +44,9 @@ protected:
     void RunUntil(double seconds) {
         while (Time::RealtimeSinceStartup() < seconds - 1e-6) game->Frames(1);
     }
-    /// Frames until `done` holds (at most `seconds` of real time); whether it came.
+    /// Frames until `done` holds (at most `seconds`); whether it came.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double until = Time::RealtimeSinceStartup() + seconds;
-        while (!done() && Time::RealtimeSinceStartup() < until) game->Frames(1);
-        return done();
+        return test::RunUntil(*game->runner, done, static_cast<float>(seconds));
     }
     /// A paced interstitial request; returns whether it passed the rule. The close callback
     /// must run exactly once, at once when it did not pass, after the ad when it did.
@@ -144,6 +142,7 @@ TEST_F(AdsFlowTest, TheRewardedFlowGrantsOnlyACompletedView) {
     };
     for (const RewardCase& c : cases) {
         SCOPED_TRACE(c.name);
+        game.reset();
         Restart();
         Build();
         RunUntil(5.0);
@@ -176,7 +175,7 @@ TEST_F(AdsFlowTest, NoRewardedAdReadyShowsTheToastAndRunsNeitherContinuation) {
     EXPECT_FALSE(hub->IsRewardInFlight());
     RunUntil(20.0);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(LogMentions("The ads is not ready"));
+    EXPECT_TRUE(log.Mentions("The ads is not ready"));
 }
 
 TEST_F(AdsFlowTest, FailedLoadsRetryThreeTimesThenThePreloadLoopPolls) {
@@ -288,10 +287,10 @@ TEST_F(AdsFlowTest, TheAdClientGetsTheStoredConsentAndTheIdsStayOutOfTheLog) {
     // What a player's device logs: warnings and errors.
     for (const char* id : {"dev-applovin-sdk-key-ios", "devinterios", "devrewardios",
                            "devbannerios", "dev-applovin-sdk-key-android"}) {
-        EXPECT_TRUE(Logged(LogLevel::Warning, id).empty()) << id;
-        EXPECT_TRUE(Logged(LogLevel::Error, id).empty()) << id;
+        EXPECT_TRUE(log.Messages(LogLevel::Warning, id).empty()) << id;
+        EXPECT_TRUE(log.Messages(LogLevel::Error, id).empty()) << id;
     }
-    EXPECT_FALSE(Logged(LogLevel::Warning, "Applovin App ID:(set)").empty());
+    EXPECT_FALSE(log.Messages(LogLevel::Warning, "Applovin App ID:(set)").empty());
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "ServicesTestSupport.h"
 #include "platform/net/LoopbackServer.h"
 #include "services/EventTableImport.h"
@@ -17,11 +14,7 @@ protected:
         HttpClient http;
         std::optional<bool> result;
         EventTableImport::Run(std::move(config), http, [&](bool ok) { result = ok; });
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!result && std::chrono::steady_clock::now() < limit) {
-            MainThreadDispatcher::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        DrainUntil([&] { return result.has_value(); });
         return result;
     }
 };
@@ -50,13 +43,13 @@ TEST_F(EventTableImportTest, TheAuthoringToolImportsBothTablesDefaultFirst) {
     EXPECT_TRUE(config->listData[0].param.isPushEventFirebase);
     EXPECT_EQ(config->listData[1].param.adjustEventId, "t3");
     EXPECT_FALSE(config->listData[1].param.isPushEventFirebase);
-    EXPECT_TRUE(LogMentions("Data downloaded:\n[[\"Event\""));
+    EXPECT_TRUE(log.Mentions("Data downloaded:\n[[\"Event\""));
 
     config->configUrl.marketingEventUrl = server.Url("/broken");
     EXPECT_EQ(RunImport(config), false);
     EXPECT_EQ(config->listData.size(), 2u);  // unchanged
-    EXPECT_EQ(Logged(LogLevel::Error, "Download Error").size(), 1u);
-    EXPECT_EQ(Logged(LogLevel::Error, "Downloading: "),
+    EXPECT_EQ(log.Messages(LogLevel::Error, "Download Error").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error, "Downloading: "),
               std::vector<std::string>{"Downloading: " + server.Url("/broken")});
 }
 
@@ -64,7 +57,7 @@ TEST_F(EventTableImportTest, OutsideTheDevelopmentEnvironmentNothingIsDownloaded
     auto config = std::make_shared<AdjustAnalyticEventConfig>();
     config->configUrl.defaultEventUrl = "http://127.0.0.1:1/never";
     EXPECT_EQ(RunImport(config), false);
-    EXPECT_EQ(Logged(LogLevel::Error, "development environment only").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error, "development environment only").size(), 1u);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(FanOutTest, ARecordReachesEverySinkWithItsOwnAndTheCommonParameters) {
     int tracked = 0;
     for (auto& record : Records("adjust", "event")) tracked += record["token"] == token ? 1 : 0;
     EXPECT_EQ(tracked, 1);
-    EXPECT_EQ(Logged(LogLevel::Info, "AnalyticMockEvent game_over: ").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Info, "AnalyticMockEvent game_over: ").size(), 1u);
 }
 
 TEST_F(FanOutTest, TheCountIsPerEventNameWhateverItsParameters) {
@@ -128,7 +128,7 @@ TEST_F(FanOutTest, RevenueEventsCarryTheirValueToAttributionInTheirCurrency) {
     EXPECT_EQ(events[0]["revenue"]["currency"], "USD");
     EXPECT_EQ(events[1]["revenue"]["currency"], "EUR");
     EXPECT_FALSE(events[2].contains("revenue"));
-    EXPECT_EQ(Logged(LogLevel::Info, "Push Adjust Event:rev_all_ad_1_cent").at(0),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Push Adjust Event:rev_all_ad_1_cent").at(0),
               "Push Adjust Event:rev_all_ad_1_cent__Rev:0.25 | Currency:USD");
     // Marketing-only events stay away from Firebase; Facebook gets everything.
     EXPECT_TRUE(Events("firebase", "play_level_15").empty());
@@ -142,7 +142,7 @@ TEST_F(FanOutTest, UserPropertiesReachFirebaseAndTheLog) {
     ASSERT_EQ(properties.size(), 1u);
     EXPECT_EQ(properties[0]["name"], "Level");
     EXPECT_EQ(properties[0]["value"], "12");
-    EXPECT_TRUE(LogMentions("AnalyticMock SetUserProperty: Level; 12"));
+    EXPECT_TRUE(log.Mentions("AnalyticMock SetUserProperty: Level; 12"));
 }
 
 TEST_F(FanOutTest, EventsPushedBeforeTheSdksAreReadyGoOutOnceWhenTheyAre) {
@@ -166,8 +166,8 @@ TEST_F(FanOutTest, EventsPushedBeforeTheSdksAreReadyGoOutOnceWhenTheyAre) {
     auto properties = Records("firebase", "user_property");
     ASSERT_EQ(properties.size(), 1u);
     EXPECT_EQ(properties[0]["value"], "2");
-    EXPECT_TRUE(LogMentions("Push Firebase Cached Events: 1"));
-    EXPECT_TRUE(LogMentions("Push Facebook CachedEvents: 1"));
+    EXPECT_TRUE(log.Mentions("Push Firebase Cached Events: 1"));
+    EXPECT_TRUE(log.Mentions("Push Facebook CachedEvents: 1"));
 }
 
 TEST_F(FanOutTest, SdksThatFailToStartKeepTheirEventsCachedAndRaiseWhatTheyMust) {
@@ -186,9 +186,9 @@ TEST_F(FanOutTest, SdksThatFailToStartKeepTheirEventsCachedAndRaiseWhatTheyMust)
     EXPECT_TRUE(Events("firebase", "lost").empty());
     EXPECT_TRUE(Events("facebook", "lost").empty());
     EXPECT_EQ(
-        Logged(LogLevel::Error, "Could not resolve all Firebase dependencies: "),
+        log.Messages(LogLevel::Error, "Could not resolve all Firebase dependencies: "),
         std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableOther"});
-    EXPECT_EQ(Logged(LogLevel::Error, "Facebook init fail").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error, "Facebook init fail").size(), 1u);
 }
 
 TEST_F(FanOutTest, AnUnwritableRecordFileCostsOneWarningAndTheGameGoesOn) {

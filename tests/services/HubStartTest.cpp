@@ -149,7 +149,7 @@ TEST_F(HubStartTest, TheDevelopmentEnvironmentKeepsTheSubstitutesAndLogsIdsInFul
     EXPECT_TRUE(Records("adjust", "start").empty());
     EXPECT_EQ(game.probe->Count(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 0);
-    EXPECT_EQ(Logged(LogLevel::Warning, "Firebase App ID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Firebase App ID:"),
               std::vector<std::string>{"Firebase App ID:1:000000000000:android:dev0000000000000"});
 
     // RequestATT starts the rest; the development ads substitute answers at once.
@@ -158,7 +158,7 @@ TEST_F(HubStartTest, TheDevelopmentEnvironmentKeepsTheSubstitutesAndLogsIdsInFul
     EXPECT_TRUE(game.hub->Ads()->IsLoaded(AdsEnum::REWARD));  // IsEditorAdsLoaded
     game.Frames(3);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 1);
-    EXPECT_EQ(Logged(LogLevel::Warning, "Adjust AppID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Adjust AppID:"),
               std::vector<std::string>{"Adjust AppID: devios000000"});
 }
 
@@ -171,13 +171,13 @@ TEST_F(HubStartTest, OutsideTheDevelopmentEnvironmentIdsAreNeverLogged) {
          {settings.firebaseAppId, settings.facebookAppId, settings.facebookClientToken,
           settings.adjustAppTokenAndroid, settings.adjustAppTokenIos,
           settings.adjustEventTokens.at("game_over")}) {
-        EXPECT_FALSE(LogMentions(secret)) << secret;
+        EXPECT_FALSE(log.Mentions(secret)) << secret;
     }
-    EXPECT_EQ(Logged(LogLevel::Warning, "Firebase App ID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Firebase App ID:"),
               std::vector<std::string>{"Firebase App ID:(set)"});
-    EXPECT_EQ(Logged(LogLevel::Warning, "Facebook AppID: "),
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Facebook AppID: "),
               std::vector<std::string>{"Facebook AppID: (set)"});
-    EXPECT_EQ(Logged(LogLevel::Info, "Push Adjust Event:"),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Push Adjust Event:"),
               std::vector<std::string>{"Push Adjust Event:game_over"});
 }
 
@@ -211,7 +211,7 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     {
         HubScene game(WithRepositorySetup(
             [](ServicesStartup& s) { s.settings.timeServerHost = "https://time.example/"; }));
-        EXPECT_TRUE(LogMentions("Set server url: https://time.example/helper/get_time_utc"));
+        EXPECT_TRUE(log.Mentions("Set server url: https://time.example/helper/get_time_utc"));
         game.hub->DataSecure().SetString(ServicesController::SERVER_URL_KEY,
                                          "https://other.example/t");
         game.hub->SaveData();
@@ -219,7 +219,7 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     Restart();
     Log::ClearRecords();
     HubScene game(WithRepositorySetup());
-    EXPECT_TRUE(LogMentions("Set server url: https://other.example/t"));
+    EXPECT_TRUE(log.Mentions("Set server url: https://other.example/t"));
 }
 
 TEST_F(HubStartTest, RepeatedStartCallsDoNothing) {

@@ -89,10 +89,12 @@ TEST_F(PersistedCountersTest, EventAndRetentionCountersSurviveARestart) {
 }
 
 TEST_F(PersistedCountersTest, PausingWithFalseWritesNothing) {
-    HubScene game(WithRepositorySetup());
-    game.Frames(3);
-    game.hub->GetServiceData().revTotalAd = 2.0f;
-    game.hub->BehaviourPauseApp(false);
+    {
+        HubScene game(WithRepositorySetup());
+        game.Frames(3);
+        game.hub->GetServiceData().revTotalAd = 2.0f;
+        game.hub->BehaviourPauseApp(false);
+    }
     Restart();
     HubScene again(WithRepositorySetup());
     EXPECT_EQ(again.hub->GetServiceData().revTotalAd, 0.0f);

@@ -60,7 +60,7 @@ TEST_F(ServiceDataTest, UnreadableStoredRecordsReadAsTheirDefaultWithOneWarningE
     auto* hub = scene.CreateObject("Services")->AddComponent<ServicesController>();
     EXPECT_FALSE(hub->GetServiceData().isNoAds);
     EXPECT_TRUE(hub->GetAnalyticSaveData().listParam.empty());
-    EXPECT_EQ(Logged(LogLevel::Warning, "is unreadable").size(), 2u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "is unreadable").size(), 2u);
     // A later save replaces them with readable records.
     hub->SaveData();
     JsonDotNetModule json;
@@ -154,8 +154,8 @@ TEST_F(ServiceDataTest, TheHubReadsTheCountMilestonesAtBinding) {
     const auto& lists = game.hub->DictListMilestoneAd();
     EXPECT_EQ(lists.at(RevAdType::INTER), (std::vector<int>{1, 5}));
     EXPECT_EQ(lists.at(RevAdType::BANNER), std::vector<int>{});
-    EXPECT_EQ(Logged(LogLevel::Warning, "INTER:"), std::vector<std::string>{"INTER:1,5"});
-    EXPECT_EQ(Logged(LogLevel::Warning, "INTER_N_REWARD:"),
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "INTER:"), std::vector<std::string>{"INTER:1,5"});
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "INTER_N_REWARD:"),
               std::vector<std::string>{"INTER_N_REWARD:10"});
 }
 

@@ -3,9 +3,11 @@
 #include "framework/Controllers.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/SecurityPlayerPrefs.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "services/ServicesController.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -13,8 +15,6 @@ namespace {
 class ServicesControllerBindingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        Controllers::ClearAll();
         EncryptionSettings settings;
         settings.keyNamePassword = "0123456789abcdef0123456789abcdef";
         settings.cipherPassword = "abcdefabcdefabcdefabcdefabcdefab";
@@ -23,11 +23,9 @@ protected:
         store = &PlayerPrefs::Bind(PreferenceStore::InMemory());
         hub = scene.CreateObject("Services")->AddComponent<ServicesController>();
     }
-    void TearDown() override {
-        Controllers::ClearAll();
-        PlayerPrefs::Unbind();
-    }
 
+    test::FreshEngine engine;
+    test::LogCapture log;
     Scene scene;
     ServicesController* hub = nullptr;
     PreferenceStore* store = nullptr;
@@ -70,16 +68,13 @@ TEST_F(ServicesControllerBindingTest, LocatingRegistersTheHubForBothLayers) {
 }
 
 TEST_F(ServicesControllerBindingTest, SaveDataCommitsTheStore) {
-    namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / ("vyr_hub_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const test::TempFolder folder;
     PlayerPrefs::OpenFolder(folder);
     hub->DataSecure().SetInt("k", 5);
     hub->SaveData();
     PlayerPrefs::OpenFolder(folder);
     EXPECT_EQ(hub->DataSecure().GetInt("k", 0), 5);
     PlayerPrefs::Unbind();
-    fs::remove_all(folder);
 }
 
 }  // namespace

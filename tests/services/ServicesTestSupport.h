@@ -18,21 +18,22 @@
 #include "framework/Pool.h"
 #include "persistence/EncryptionSettings.h"
 #include "persistence/PlayerPrefs.h"
-#include "persistence/SaveLog.h"
 #include "persistence/SecurityPlayerPrefs.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Log.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/TextFiles.h"
 #include "platform/core/Time.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/core/TextFiles.h"
-#include "platform/storage/TempFolder.h"
 #include "services/ServicesConfigLoader.h"
 #include "services/ServicesController.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 namespace vyr::test {
 
@@ -116,13 +117,17 @@ inline nlohmann::json ParamsOf(const nlohmann::json& record) {
     return params;
 }
 
-/// A clean process state for a hub test: registries, clocks, dispatcher, a quiet log keeping
-/// every level, a pinned clock, the encryption configured and the preference store opened in a
-/// temp data folder (so the desktop clients write their records there).
+/// A hub test on a fresh engine: headless, a captured log, a pinned clock, the encryption
+/// configured and the preference store opened in a temp data folder (so the desktop clients
+/// write their records there).
 class ServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Reset();
+    void SetUp() override { Restart(); }
+    void TearDown() override { EngineState::Reset(); }
+    /// A new run of the game on the same data folder: the engine reset, this test's facts set
+    /// again and the store file reopened.
+    void Restart() {
+        EngineState::Reset();
         Application::SetHeadless(true);
         Application::SetPersistentDataPath(folder.Path());
         DateTime::SetNowSource([this] { return now; });
@@ -131,34 +136,6 @@ protected:
         settings.cipherPassword = "ffeeddccbbaa99887766554433221100";
         settings.derivationSalt = *EncryptionSettings::ParseSalt("0123456789abcdef");
         SecurityPlayerPrefs::Configure(settings);
-        PlayerPrefs::OpenFolder(folder.Path());
-    }
-    void TearDown() override {
-        Reset();
-        PlayerPrefs::Unbind();
-        DateTime::SetNowSource({});
-        Log::SetEcho(true);
-    }
-    static void Reset() {
-        MainThreadDispatcher::Clear();
-        RoutineScheduler::Clear();
-        Pool::ClearAll();
-        Controllers::ClearAll();
-        Time::Reset();
-        Application::Reset();
-        Application::SetDevelopment(false);
-        Log::SetEcho(false);
-        Log::SetFilter(LogFilter::Everything);
-        Log::ClearRecords();
-        SaveLog::Clear();
-    }
-    /// Closes and reopens the store file, as a new run of the game does.
-    void Restart() {
-        MainThreadDispatcher::Clear();
-        RoutineScheduler::Clear();
-        Pool::ClearAll();
-        Controllers::ClearAll();
-        Time::Reset();
         PlayerPrefs::OpenFolder(folder.Path());
     }
     std::filesystem::path RecordFile() const { return folder / SdkClients::RECORD_FILE; }
@@ -180,21 +157,6 @@ protected:
         }
         return found;
     }
-    static std::vector<std::string> Logged(LogLevel level, const std::string& part = {}) {
-        std::vector<std::string> found;
-        for (const LogRecord& record : Log::Records()) {
-            if (record.level == level && record.message.find(part) != std::string::npos) {
-                found.push_back(record.message);
-            }
-        }
-        return found;
-    }
-    static bool LogMentions(const std::string& text) {
-        for (const LogRecord& record : Log::Records()) {
-            if (record.message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
     /// The hub configured with the repository's configuration and development settings.
     static std::function<void(ServicesController&)> WithRepositorySetup(
         std::function<void(ServicesStartup&)> change = {}) {
@@ -205,6 +167,7 @@ protected:
         };
     }
 
+    LogCapture log;
     DateTime now = DateTime::FromParts(2024, 5, 1, 10, 0, 0);
     TempFolder folder;
 };

@@ -116,7 +116,7 @@ TEST_F(SubstitutesTest, TheLoggingSinkLogsUnlessDisabled) {
     sink.SetIsDisable(true);
     sink.PushEvent("f", 1.0f, {});
     sink.SetUserProperty("p", "v");
-    EXPECT_EQ(Logged(LogLevel::Info),
+    EXPECT_EQ(log.Messages(LogLevel::Info),
               std::vector<std::string>{R"(AnalyticMockEvent e: {"a":1,"b":"x","c":true})"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(SubstitutesTest, AFullCacheDropsItsOldestEventsWithOneWarning) {
     EXPECT_EQ(events.back().eventName, "e4");
     EXPECT_EQ(cache.Dropped(), 2u);
     EXPECT_TRUE(cache.empty());
-    EXPECT_EQ(Logged(LogLevel::Warning, "Probe analytics cache is full").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Probe analytics cache is full").size(), 1u);
 }
 
 TEST_F(SubstitutesTest, SinksThatNeverBecomeReadyHoldAtMostTheirBound) {
@@ -147,7 +147,7 @@ TEST_F(SubstitutesTest, SinksThatNeverBecomeReadyHoldAtMostTheirBound) {
     EXPECT_EQ(facebook.CachedCount(), EventCache::CAPACITY);
     EXPECT_EQ(firebase.CachedCount(), EventCache::CAPACITY);
     EXPECT_EQ(firebase.CachedPropertyCount(), FirebaseAnalyticModule::PROPERTY_CAPACITY);
-    EXPECT_EQ(Logged(LogLevel::Warning, "cache is full").size(), 3u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "cache is full").size(), 3u);
 
     // Ready at last: the newest events go out, in order, once.
     analytics.CheckAndFixDependencies({});

@@ -14,16 +14,6 @@
 namespace vyr::test {
 namespace {
 
-bool DrainUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        MainThreadDispatcher::Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 class SupportTest : public ServicesTest {};
 
 TEST_F(SupportTest, TheSupportMailCarriesTheLogWithoutTheAdvertisingIdOrPlainRecords) {
@@ -60,9 +50,9 @@ TEST_F(SupportTest, TheSupportMailCarriesTheLogWithoutTheAdvertisingIdOrPlainRec
     ASSERT_TRUE(service);
     EXPECT_EQ(service->rfind("{\"isNoAds\":false", 0), 0u);
     // Neither the id nor the encrypted records reach the log.
-    EXPECT_FALSE(LogMentions(idfa));
-    EXPECT_FALSE(LogMentions(playerCipher));
-    EXPECT_TRUE(LogMentions("advertisingId is known (not logged)"));
+    EXPECT_FALSE(log.Mentions(idfa));
+    EXPECT_FALSE(log.Mentions(playerCipher));
+    EXPECT_TRUE(log.Mentions("advertisingId is known (not logged)"));
 
     // The mail was handed to the composer: address, subject, body and the log attached.
     std::vector<std::filesystem::path> mails;
@@ -76,14 +66,14 @@ TEST_F(SupportTest, TheSupportMailCarriesTheLogWithoutTheAdvertisingIdOrPlainRec
     EXPECT_EQ(mail["body"], "Vyr version: " + Application::Version() + "\n\nHello, \n");
     EXPECT_EQ(mail["title"], "Support");
     EXPECT_EQ(mail["attachment"], "log.txt");
-    EXPECT_TRUE(LogMentions("message SendEmail: Vyr version: "));
+    EXPECT_TRUE(log.Mentions("message SendEmail: Vyr version: "));
 }
 
 TEST_F(SupportTest, AnUnwritableLogFileIsReportedAndChangesNothingElse) {
     HubScene game(WithRepositorySetup());
     std::filesystem::create_directory(folder / "log.txt");
     game.hub->SaveLogToFile();
-    EXPECT_EQ(Logged(LogLevel::Warning, "Log file is in use").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Log file is in use").size(), 1u);
 }
 
 TEST_F(SupportTest, TheReviewFlowIsLaunchedWithTheTicketOfTheStartUp) {
@@ -93,16 +83,16 @@ TEST_F(SupportTest, TheReviewFlowIsLaunchedWithTheTicketOfTheStartUp) {
     ASSERT_TRUE(game.hub->HasReviewTicket());
     game.hub->RateUs();
     MainThreadDispatcher::Drain();
-    EXPECT_EQ(Logged(LogLevel::Warning, "rate us").size(), 1u);
-    EXPECT_TRUE(LogMentions(DesktopInAppReview::NOTHING_OPENED_LOG));
-    EXPECT_TRUE(Logged(LogLevel::Error, "launch review error:").empty());
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "rate us").size(), 1u);
+    EXPECT_TRUE(log.Mentions(DesktopInAppReview::NOTHING_OPENED_LOG));
+    EXPECT_TRUE(log.Messages(LogLevel::Error, "launch review error:").empty());
 }
 
 TEST_F(SupportTest, TheTrackingReportIsSkippedWithoutAHostAndPostedWithOne) {
     {
         HubScene game(WithRepositorySetup());
         game.hub->SendATTAnalytic("att_allowed");
-        EXPECT_EQ(Logged(LogLevel::Info, "Tracking-permission report skipped").size(), 1u);
+        EXPECT_EQ(log.Messages(LogLevel::Info, "Tracking-permission report skipped").size(), 1u);
     }
     Restart();
     LoopbackServer server;
@@ -145,15 +135,19 @@ TEST_F(SupportTest, OnlyWebAddressesOfThePrivacyPolicyReachTheBrowser) {
             hub.Setup(startup.config, startup.settings, std::move(clients));
         };
     };
+    std::size_t refused = 0;
     for (const std::string address :
          {"https://vyr.invalid/privacy", "file:///etc/passwd", "https://x.invalid/\nrm", "  "}) {
-        HubScene game(withPolicy(address));
-        game.hub->OpenPrivacyPolicyURL();
+        {
+            HubScene game(withPolicy(address));
+            game.hub->OpenPrivacyPolicyURL();
+            refused += log.Messages(LogLevel::Warning, "not a web address").size();
+        }
         Restart();
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (std::vector<std::string>{"xdg-open", "https://vyr.invalid/privacy"}));
-    EXPECT_EQ(Logged(LogLevel::Warning, "not a web address").size(), 2u);
+    EXPECT_EQ(refused, 2u);
 }
 
 TEST_F(SupportTest, EveryLogMessageJoinsTheSupportListOtherThreadsIncluded) {

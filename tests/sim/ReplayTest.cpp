@@ -45,7 +45,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysBackToItsFinalState) {
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
     EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions(),
               std::filesystem::perms(0700));
-    ResetEngine();
+    EngineState::Reset();
     Replay replay;
     std::string error;
     ASSERT_TRUE(Replay::Load(file, replay, error)) << error;
@@ -61,7 +61,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysBackToItsFinalState) {
     EXPECT_EQ(outcome.framesRun, recorded.frames);
 
     // A replay that lost its last frames ends elsewhere, and says where.
-    ResetEngine();
+    EngineState::Reset();
     replay.elapsed.resize(replay.elapsed.size() - 30);
     ASSERT_TRUE(ReplayPlayer::Play(replay, options, outcome, error)) << error;
     EXPECT_FALSE(outcome.matches);
@@ -102,7 +102,7 @@ TEST_F(ReplayTest, DamagedCutForeignAndOtherConfigurationReplaysAreRefused) {
     ReplayPlayOptions options;
     options.configDir = changed;
     ReplayOutcome outcome;
-    ResetEngine();
+    EngineState::Reset();
     EXPECT_FALSE(ReplayPlayer::Play(replay, options, outcome, error));
     EXPECT_NE(error.find("another configuration"), std::string::npos) << error;
     EXPECT_EQ(outcome.framesRun, 0);

@@ -5,28 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Log.h"
-#include "scene/EngineReset.h"
+#include "platform/core/EngineState.h"
 #include "sim/SimRunner.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr::test {
 
-/// A scratch folder per test, removed after; the log kept quiet.
+/// A scratch folder per test, removed after; the log kept quiet; the engine reset at the end.
 class SimFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("vyr-simtest-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        ResetEngine();
-        std::filesystem::remove_all(folder);
-        Log::SetEcho(true);
-    }
+    void TearDown() override { EngineState::Reset(); }
 
     static std::filesystem::path ConfigDir() {
         return std::filesystem::path(VYR_SOURCE_DIR) / "assets" / "config";
@@ -55,7 +44,8 @@ protected:
         return options;
     }
 
-    std::filesystem::path folder;
+    LogCapture log;
+    TempFolder folder;
 };
 
 }  // namespace vyr::test

@@ -57,13 +57,13 @@ TEST(SimSummaryTest, SharesOfGamesReachingEachFruitAndTheTableRoundTrip) {
     EXPECT_NE(text.find("T7 75.0%"), std::string::npos) << text;
     EXPECT_NE(text.find("(1 stopped at the limit)"), std::string::npos) << text;
 
-    const auto file = std::filesystem::temp_directory_path() / "vyr-simtest-table.csv";
+    const TempFolder folder;
+    const auto file = folder / "table.csv";
     std::string error;
     ASSERT_TRUE(ResultsCsv::Write(file, results, error)) << error;
     std::vector<double> scores;
     ASSERT_TRUE(ResultsCsv::ReadScores(file, scores, error)) << error;
     EXPECT_EQ(scores, (std::vector<double>{100, 200, 300, 400}));
-    std::filesystem::remove(file);
 }
 
 class SimTablesTest : public SimFixture {

@@ -4,23 +4,13 @@
 
 #include "UiFixture.h"
 #include "scene/ui/UiCanvasLayout.h"
-#include "ui/NavigateButton.h"
 
 namespace vyr::test {
 
 /// `UiTest` with the game's own canvas (`BuildUiCanvas`: its reference resolution and its
-/// `UIGroup`) instead of the plain one, and the navigation bar's shared state forgotten.
+/// `UIGroup`) instead of the plain one.
 class HomeUiTest : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        NavigateButton::ResetShared();
-    }
-    void TearDown() override {
-        NavigateButton::ResetShared();
-        UiTest::TearDown();
-    }
-
     /// As `UiTest::Build`, with the canvas made by the game's layout.
     void BuildGameCanvas(const std::function<void(SceneObject& canvas)>& screens) {
         SceneObject* fieldObject = scene->CreateObject("GamePlay");

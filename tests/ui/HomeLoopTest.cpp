@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "framework/EventController.h"
@@ -11,13 +10,16 @@
 #include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/core/Log.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 #include "ui/NavigateButton.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/UIGroup.h"
@@ -26,25 +28,11 @@ namespace vyr::test {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The whole game as `vyr --headless` runs it, on a data folder of its own that survives a
 /// restart within the test.
 class HomeLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        ResetEngine();
-        dataDir = fs::temp_directory_path() /
-                  ("vyr-home-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dataDir);
-    }
-    void TearDown() override {
-        Stop();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
-    }
+    void TearDown() override { Stop(); }
     void Start() {
         scene = std::make_unique<Scene>();
         std::string error;
@@ -59,7 +47,7 @@ protected:
         runner.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
+        EngineState::Reset();
     }
     void Play(const std::string& text) {
         ScriptRunner player(*scene, *runner);
@@ -71,11 +59,8 @@ protected:
     std::string Front() const { return GameAutomation::State(*scene)["frontScreen"]; }
     /// Runs frames until `screen` is in front (an interstitial may be shown on the way).
     bool RunUntilFront(const std::string& screen, float maxSeconds = 12.0f) {
-        for (int frame = 0; frame < int(maxSeconds * 60.0f); ++frame) {
-            if (Front() == screen) return true;
-            runner->RunFrames(1);
-        }
-        return Front() == screen;
+        return RunUntil(
+            *runner, [&] { return Front() == screen; }, maxSeconds);
     }
     /// In-game menu, then its home button; true once home is in front.
     bool GoHomeThroughTheMenu() {
@@ -87,7 +72,9 @@ protected:
     static PlayerSecret& Player() { return *Pool::Get<PlayerSecret>(); }
     static PopupScreenHome& Home() { return *UIGroup::GetScreen<PopupScreenHome>(); }
 
-    fs::path dataDir;
+    FreshEngine engine;
+    LogCapture log;
+    TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;

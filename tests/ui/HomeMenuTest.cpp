@@ -35,8 +35,6 @@ class PopupWithClose : public BasePopup {};
 class HomeMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NavigateButton::ResetShared();
-        Application::Reset();
         PlayWorld::Options options;
         options.extraScreens = [this](SceneObject& canvas) {
             auto* group = canvas.GetComponent<UIGroup>();
@@ -54,11 +52,7 @@ protected:
         world->NewGame();
         world->RunSeconds(0.5f);
     }
-    void TearDown() override {
-        world.reset();
-        NavigateButton::ResetShared();
-        Application::Reset();
-    }
+    void TearDown() override { world.reset(); }
 
     /// One press of the back key, then the frames for what it started.
     void Back(float seconds = 0.4f) {
@@ -138,7 +132,7 @@ TEST_F(HomeMenuTest, TheMenusHomeKeepsTheBoardBeforeGoingHome) {
     std::vector<std::string> journal;
     world->field->SetBoardSaveHook([&journal] { journal.push_back("snapshot"); },
                                    [] { return false; });
-    world->events->names.clear();
+    world->events->Clear();
     home->onShow.Add([&journal] { journal.push_back("home shown"); });
 
     popups.menu->Show();
@@ -173,7 +167,7 @@ TEST_F(HomeMenuTest, ReplayStartsANewGameOfTheSameModeAndOnlyOneWayOutIsTaken) {
                          Case{true, EventList::GamePlay::DAILY_CHALLENGE}}) {
         SCOPED_TRACE(c.event);
         world->field->SetIsDailyChallenge(c.dailyChallenge);
-        world->events->names.clear();
+        world->events->Clear();
         popups.menu->Show();
         world->RunSeconds(0.4f);
         ASSERT_TRUE(popups.menu->replayButton->Click());
@@ -203,7 +197,7 @@ TEST_F(HomeMenuTest, SwitchesStoreEachClickAndEndShowingTheStoredValue) {
     const Vec2 offRest = music->offHandle->anchoredPosition;
 
     // Two quick clicks: on, then off before the first slide has ended.
-    world->events->names.clear();
+    world->events->Clear();
     ASSERT_TRUE(music->button->Click());
     EXPECT_TRUE(world->player->isMusicOn);
     world->RunFrames(3);

@@ -9,14 +9,13 @@
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/core/Log.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/sdk/DesktopAdNetwork.h"
 #include "platform/ui/Button.h"
-#include "scene/EngineReset.h"
 #include "scene/GameAutomation.h"
 #include "scene/ads/AdCommands.h"
 #include "services/ServicesController.h"
+#include "support/WaitUntil.h"
 #include "ui/PopupContinue.h"
 #include "ui/PopupLevelLose.h"
 #include "ui/PopupNewFruitPop.h"
@@ -30,18 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("vyr-results-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    fs::path folder = fs::temp_directory_path() / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 template <class T>
 T* Registered() {
     return Pool::Has<T>() ? Pool::Get<T>() : nullptr;
@@ -50,11 +37,8 @@ T* Registered() {
 }  // namespace
 
 ResultWorld::ResultWorld(Options options) {
-    Log::SetEcho(false);
-    ResetEngine();
     Application::SetHeadless(true);
     Application::SetDevelopment(options.development);
-    dataDir = FreshFolder();
     GamePaths paths;
     paths.dataDir = dataDir / "data";
     if (!options.adNetwork.empty()) {
@@ -75,9 +59,6 @@ ResultWorld::~ResultWorld() {
     runner.reset();
     session.reset();
     scene.reset();
-    ResetEngine();
-    fs::remove_all(dataDir);
-    Log::SetEcho(true);
 }
 
 void ResultWorld::RunFrames(int frames) {
@@ -89,9 +70,7 @@ void ResultWorld::RunSeconds(float seconds) {
 }
 
 bool ResultWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    const int limit = int(maxSeconds / FRAME + 0.5f);
-    for (int i = 0; i < limit && !done(); ++i) RunFrames(1);
-    return done();
+    return test::RunUntil(*runner, done, maxSeconds);
 }
 
 std::string ResultWorld::Play(const std::string& script) {

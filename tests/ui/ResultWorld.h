@@ -12,6 +12,9 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameSession.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 class DesktopAdNetwork;
@@ -78,7 +81,9 @@ public:
     /// The desktop ad client (outside the development environment).
     DesktopAdNetwork* AdNetwork() const;
 
-    std::filesystem::path dataDir;
+    FreshEngine engine;
+    LogCapture log;
+    TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "ui/TweenControl.h"

@@ -150,7 +150,7 @@ TEST(UIControllerTest, CommonButtonRaisesItsEventAndARebindReplacesTheOldOne) {
     button->onClick.AddListener([] { FAIL() << "an earlier listener survived"; });
     common->SetEvent(EventList::GamePlay::GAMEPLAY_HELPER_CHANGE_SHAPE);
     common->SetEvent(EventList::GamePlay::GAMEPLAY_ICE_BREAK_HELPER_USE);
-    world.events->names.clear();
+    world.events->Clear();
     button->Click();
     EXPECT_EQ(world.events->names,
               (std::vector<std::string>{std::string(GP::GAMEPLAY_ICE_BREAK_HELPER_USE)}));

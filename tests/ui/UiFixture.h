@@ -7,22 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "support/LogCapture.h"
 #include "ui/BasePopup.h"
 #include "ui/ScreenUI.h"
 #include "ui/UIGroup.h"
@@ -53,29 +47,14 @@ protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     void SetUp() override {
-        Reset();
+        EngineState::Reset();
         Application::SetHeadless(true);
-        Application::SetDevelopment(false);
         scene = std::make_unique<Scene>();
     }
     void TearDown() override {
         runner.reset();
         scene.reset();
-        Reset();
-    }
-
-    static void Reset() {
-        TweenManager::Clear();
-        Pool::ClearAll();
-        Controllers::ClearAll();
-        BaseBehaviour::SingleClearFind();
-        RoutineScheduler::Clear();
-        EventSystem::Reset();
-        Time::Reset();
-        Screen::Reset();
-        Log::SetEcho(false);
-        Log::SetFilter(LogFilter::Everything);
-        Log::ClearRecords();
+        EngineState::Reset();
     }
 
     /// Builds the canvas (with its group) and, inside one template so nothing wakes early, the
@@ -123,6 +102,7 @@ protected:
     /// The play field's front screen.
     Component* Front() const { return field->GameState.Get(); }
 
+    LogCapture log;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<HeadlessRunner> runner;
     SceneObject* canvasObject = nullptr;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineState.h"
+
 #ifndef VYR_VERSION
 #define VYR_VERSION "0.0.0"
 #endif
@@ -36,6 +38,9 @@ AppState& S() {
     static AppState state;
     return state;
 }
+
+// Facts, notices and listeners alike: callers set their facts again after a reset.
+const EngineState::Facility kApplication{[] { S() = AppState{}; }};
 
 int AddListener(Listener listener) {
     listener.id = S().nextId++;
@@ -165,16 +170,6 @@ void Application::NotifyQuit() {
     ForEachListener([](Listener& l) {
         if (l.onQuit) l.onQuit();
     });
-}
-
-void Application::Reset() {
-    std::filesystem::path keepPath = S().dataPath;
-    bool development = S().development;
-    bool headless = S().headless;
-    S() = AppState{};
-    S().dataPath = std::move(keepPath);
-    S().development = development;
-    S().headless = headless;
 }
 
 }  // namespace vyr

@@ -1,6 +1,7 @@
 #include "platform/app/FrameLoop.h"
 
 #include "platform/app/Application.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,9 @@ std::function<void(double)>& FrameObserver() {
     static std::function<void(double)> observer;
     return observer;
 }
+
+const EngineState::Facility kFrameObserver{[] { FrameObserver() = {}; },
+                                           EngineState::Order::Holders};
 
 }  // namespace
 

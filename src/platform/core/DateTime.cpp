@@ -5,6 +5,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -13,6 +15,9 @@ std::function<DateTime()>& NowSource() {
     static std::function<DateTime()> source;
     return source;
 }
+
+// Back to the system clock.
+const EngineState::Facility kNowSource{[] { NowSource() = {}; }};
 
 // Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {

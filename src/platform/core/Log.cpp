@@ -10,6 +10,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -27,6 +29,13 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// The kept records and the filter belong to a run. Echo and listeners stay: echo is how the
+// program set up its output, and each listener is removed by whoever added it.
+const EngineState::Facility kLog{[] {
+    Log::ClearRecords();
+    Log::SetFilter(LogFilter::Everything);
+}};
 
 std::string LocalDateTimeText() {
     using namespace std::chrono;

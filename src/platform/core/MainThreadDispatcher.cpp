@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -15,6 +17,9 @@ Queue& TheQueue() {
     static Queue queue;
     return queue;
 }
+
+const EngineState::Facility kQueue{[] { MainThreadDispatcher::Clear(); },
+                                   EngineState::Order::Holders};
 
 }  // namespace
 

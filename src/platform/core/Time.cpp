@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineState.h"
+
 namespace vyr {
 
 namespace {
@@ -18,6 +20,8 @@ struct Clocks {
 };
 
 Clocks g_Clocks;
+
+const EngineState::Facility kClocks{[] { Time::Reset(); }};
 
 }  // namespace
 

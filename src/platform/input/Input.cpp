@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -69,6 +70,11 @@ std::function<void(const FedInput&)>& FeedObserver() {
     static std::function<void(const FedInput&)> observer;
     return observer;
 }
+
+const EngineState::Facility kInput{[] {
+    Input::Reset();
+    FeedObserver() = {};
+}};
 
 void Observe(FedInput::Kind kind, int64_t id = 0, bool isTouch = false, Vec2 position = {},
              KeyCode key = KeyCode::None) {

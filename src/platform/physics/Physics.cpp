@@ -7,6 +7,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider.h"
@@ -22,7 +23,11 @@ using physics_detail::ToVec2;
 
 namespace {
 
-Vec2 s_Gravity{0.0f, -9.81f};
+const Vec2 DEFAULT_GRAVITY{0.0f, -9.81f};
+Vec2 s_Gravity = DEFAULT_GRAVITY;
+
+// The value only: worlds belong to scenes, and none is alive at a reset.
+const EngineState::Facility kGravity{[] { s_Gravity = DEFAULT_GRAVITY; }};
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -26,6 +27,8 @@ LayerTable& Table() {
     static LayerTable table;
     return table;
 }
+
+const EngineState::Facility kLayers{[] { PhysicsLayers::Reset(); }};
 
 bool InRange(int layer) {
     return layer >= 0 && layer < PhysicsLayers::COUNT;

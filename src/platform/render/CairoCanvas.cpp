@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Font.h"
 
@@ -116,6 +117,8 @@ cairo_font_face_t* DejaVuFace(FontStyle style) {
 namespace {
 
 bool g_DrawingEnabled = true;
+
+const EngineState::Facility kDrawingSwitch{[] { g_DrawingEnabled = true; }};
 
 }  // namespace
 

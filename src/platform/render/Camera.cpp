@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,8 @@ WeakRef<Camera>& MarkedMain() {
     static WeakRef<Camera> marked;
     return marked;
 }
+
+const EngineState::Facility kMainCamera{[] { MarkedMain() = {}; }};
 
 Vec2 SaneOutput(Vec2 size) {
     // A minimised window reports zero pixels; a 1-pixel output keeps the maths finite.

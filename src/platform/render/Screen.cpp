@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -21,6 +22,8 @@ ScreenState& State() {
     static ScreenState state;
     return state;
 }
+
+const EngineState::Facility kScreen{[] { Screen::Reset(); }};
 
 }  // namespace
 

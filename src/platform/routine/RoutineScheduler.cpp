@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Time.h"
 
 namespace vyr {
@@ -28,6 +29,9 @@ SchedulerState& S() {
     static SchedulerState state;
     return state;
 }
+
+const EngineState::Facility kRoutines{[] { RoutineScheduler::Clear(); },
+                                      EngineState::Order::Holders};
 
 Routine::Handle Leaf(Routine::Handle root) {
     Routine::Handle h = root;

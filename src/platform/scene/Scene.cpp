@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 namespace vyr {
@@ -9,6 +10,8 @@ namespace vyr {
 namespace {
 
 Scene* s_Current = nullptr;
+
+const EngineState::Facility kCurrent{[] { s_Current = nullptr; }};
 
 }  // namespace
 

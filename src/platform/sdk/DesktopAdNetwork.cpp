@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Time.h"
+#include "platform/core/Xoshiro.h"
 #include "platform/sdk/SdkRecord.h"
 
 namespace vyr {
@@ -50,12 +51,7 @@ DesktopAdNetwork::DesktopAdNetwork(DesktopAdNetworkSettings settings, bool inter
 DesktopAdNetwork::~DesktopAdNetwork() = default;
 
 double DesktopAdNetwork::NextRandom() {
-    // SplitMix64: small, and the same sequence on every platform.
-    uint64_t z = (m_RandomState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return static_cast<double>(SplitMix64(m_RandomState) >> 11) * 0x1.0p-53;
 }
 
 void DesktopAdNetwork::After(double seconds, std::function<void()> action) {

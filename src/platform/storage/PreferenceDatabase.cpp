@@ -29,8 +29,6 @@ constexpr const char* UPSERT_SQL =
 constexpr const char* DELETE_SQL = "DELETE FROM preference WHERE key = ?1";
 constexpr const char* DELETE_ALL_SQL = "DELETE FROM preference";
 constexpr const char* COMPANION_SUFFIXES[] = {"-journal", "-wal", "-shm"};
-// A save waits this long for another process (a support tool) that holds the file locked.
-constexpr int BUSY_TIMEOUT_MS = 2000;
 
 enum class Outcome { Ok, Corrupt, Unusable };
 
@@ -114,8 +112,8 @@ Outcome ReadRows(sqlite3* db, PreferenceRows& rows, std::string& error) {
     return rc == SQLITE_DONE ? Outcome::Ok : Fail(db, rc, error);
 }
 
-Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows& rows,
-                std::string& error) {
+Outcome TryOpen(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
+                sqlite3*& db, PreferenceRows& rows, std::string& error) {
     db = nullptr;
     rows.clear();
     const int rc = sqlite3_open_v2(file.string().c_str(), &db,
@@ -125,7 +123,7 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     // earlier build is limited to its owner too.
     PrivateFiles::Restrict(file);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
     // The first statements read the header, and roll back a journal left by a killed save.
     Outcome outcome = Exec(db, "PRAGMA journal_mode=DELETE", error);
     if (outcome == Outcome::Ok) outcome = Exec(db, "PRAGMA synchronous=FULL", error);
@@ -135,14 +133,14 @@ Outcome TryOpen(const std::filesystem::path& file, sqlite3*& db, PreferenceRows&
     return outcome;
 }
 
-Outcome TryReadOnly(const std::filesystem::path& file, sqlite3*& db, PreferenceRows& rows,
-                    std::string& error) {
+Outcome TryReadOnly(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
+                    sqlite3*& db, PreferenceRows& rows, std::string& error) {
     db = nullptr;
     rows.clear();
     const int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) return Fail(db, rc, error);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
     Outcome outcome = CheckIntegrity(db, error);
     if (outcome == Outcome::Ok) outcome = ReadRows(db, rows, error);
     return outcome;
@@ -186,6 +184,7 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside,
 }  // namespace
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
+                                                             std::chrono::milliseconds busyTimeout,
                                                              PreferenceRows& rows,
                                                              std::string& error) {
     std::error_code ec;
@@ -195,7 +194,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         return nullptr;
     }
     sqlite3* db = nullptr;
-    Outcome outcome = TryOpen(file, db, rows, error);
+    Outcome outcome = TryOpen(file, busyTimeout, db, rows, error);
     if (outcome == Outcome::Corrupt) {
         sqlite3_close(db);
         db = nullptr;
@@ -206,7 +205,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         }
         Log::Warning("Preference store: " + file.string() + " is corrupt or not a database (" +
                      error + "); moved it to " + aside.string() + " and started a fresh store");
-        outcome = TryOpen(file, db, rows, error);
+        outcome = TryOpen(file, busyTimeout, db, rows, error);
     }
     if (outcome != Outcome::Ok) {
         sqlite3_close(db);
@@ -219,7 +218,8 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     return database;
 }
 
-bool PreferenceDatabase::ReadOnly(const std::filesystem::path& file, PreferenceRows& rows,
+bool PreferenceDatabase::ReadOnly(const std::filesystem::path& file,
+                                  std::chrono::milliseconds busyTimeout, PreferenceRows& rows,
                                   std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -227,7 +227,7 @@ bool PreferenceDatabase::ReadOnly(const std::filesystem::path& file, PreferenceR
         return false;
     }
     sqlite3* db = nullptr;
-    const Outcome outcome = TryReadOnly(file, db, rows, error);
+    const Outcome outcome = TryReadOnly(file, busyTimeout, db, rows, error);
     const bool interrupted = db && sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
     sqlite3_close(db);
     if (outcome == Outcome::Ok) return true;

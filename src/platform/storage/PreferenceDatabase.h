@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,15 +20,17 @@ public:
     /// Opens or creates `file` and reads every row into `rows`. A file that is not a database or
     /// fails its integrity check is renamed aside (with its journal) and a fresh file is used.
     /// Returns nullptr with `error` set when the file cannot be used at all (folder missing and
-    /// not creatable, no permission, disk error); nothing is renamed then.
+    /// not creatable, no permission, disk error); nothing is renamed then. Statements wait up to
+    /// `busyTimeout` for another connection's lock.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
+                                                    std::chrono::milliseconds busyTimeout,
                                                     PreferenceRows& rows, std::string& error);
     /// Reads every row of an existing `file` without changing anything on disk: the file is
     /// opened read-only, nothing is created, rolled back or renamed. False with `error` set
     /// when the file is missing, damaged, cannot be read, or holds a save that was cut short
-    /// (only a writer may roll that back).
-    static bool ReadOnly(const std::filesystem::path& file, PreferenceRows& rows,
-                         std::string& error);
+    /// (only a writer may roll that back). Reading waits up to `busyTimeout` for a writer.
+    static bool ReadOnly(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
+                         PreferenceRows& rows, std::string& error);
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;

@@ -5,10 +5,11 @@
 
 namespace vyr {
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file,
+                                                       std::chrono::milliseconds busyTimeout) {
     PreferenceRows rows;
     std::string error;
-    auto database = PreferenceDatabase::Open(file, rows, error);
+    auto database = PreferenceDatabase::Open(file, busyTimeout, rows, error);
     if (!database) {
         Log::Error("Preference store: " + error + "; using a store in memory, changes will not " +
                    "be saved");
@@ -21,7 +22,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::filesystem::path& file,
                                                                std::string& error) {
     PreferenceRows rows;
-    if (!PreferenceDatabase::ReadOnly(file, rows, error)) return nullptr;
+    if (!PreferenceDatabase::ReadOnly(file, DEFAULT_BUSY_TIMEOUT, rows, error)) return nullptr;
     return std::make_unique<BufferedPreferenceStore>(nullptr, std::move(rows), file,
                                                      "opened read-only for inspection");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,10 +16,16 @@ namespace vyr {
 /// one value of one kind; setting another kind replaces it. Main thread only.
 class PreferenceStore {
 public:
+    /// How long opening and saving wait for another process (a support tool) that holds the
+    /// file locked, before they fail.
+    static constexpr std::chrono::milliseconds DEFAULT_BUSY_TIMEOUT{2000};
+
     /// Opens (or creates) the store file. A file that is corrupt or not a database is renamed
     /// aside (".corrupt-<time>") with a warning and a fresh store is used; an unusable folder
     /// gives an error log and a store that lives in memory only (Save() then reports false).
-    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    static std::unique_ptr<PreferenceStore> Open(
+        const std::filesystem::path& file,
+        std::chrono::milliseconds busyTimeout = DEFAULT_BUSY_TIMEOUT);
     /// The values of an existing store file for inspection: nothing on disk is created,
     /// changed or moved, and Save() fails. Null with `error` set when the file cannot be read
     /// as it is (missing, corrupt, a save cut short).

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Ease.h"
 
@@ -14,6 +15,9 @@ namespace {
 float SanitizeDelta(float delta) {
     return std::isfinite(delta) && delta > 0.0f ? delta : 0.0f;
 }
+
+const EngineState::Facility kTweens{[] { TweenRegistry::Get().Clear(); },
+                                    EngineState::Order::Holders};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineState.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +42,8 @@ State& S() {
     static State state;
     return state;
 }
+
+const EngineState::Facility kEventSystem{[] { EventSystem::Reset(); }};
 
 bool Alive(const PointerHandler* h) {
     return h && h->IsActiveAndEnabled();

@@ -9,10 +9,11 @@
 
 #include "platform/anim/AnimationPresets.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr::testing_anim {
 
@@ -50,8 +51,6 @@ inline std::shared_ptr<const SkeletonData> FigureData() {
 class AnimFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Log::ClearRecords();
         root = scene.CreateObject("Figure");
         root->transform.SetLocalPosition({3.0f, 4.0f, 0.0f});
         body = scene.CreateObject("body", root);
@@ -70,7 +69,6 @@ protected:
             },
         });
     }
-    void TearDown() override { Time::Reset(); }
 
     void RunFrames(int count, float frame = FRAME) {
         for (int i = 0; i < count; ++i) {
@@ -84,13 +82,9 @@ protected:
     int Count(const std::string& what) const {
         return static_cast<int>(std::count(events.begin(), events.end(), what));
     }
-    bool Logged(const std::string& text) const {
-        for (const auto& record : Log::Records()) {
-            if (record.message.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
 
+    test::FreshEngine engine;
+    test::LogCapture capture;
     Scene scene;
     SceneObject* root = nullptr;
     SceneObject* body = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
@@ -37,12 +38,10 @@ ParticleSettings Quiet() {
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
         Random::Seed(42);
         emitter = scene.CreateObject("Emitter");
         emitter->transform.SetPosition({1.0f, 2.0f, 0.0f});
     }
-    void TearDown() override { Time::Reset(); }
 
     ParticleSystem* Add(const ParticleSettings& settings) {
         return emitter->AddComponent<ParticleSystem>(settings);
@@ -55,6 +54,7 @@ protected:
         }
     }
 
+    test::FreshEngine engine;
     Scene scene;
     SceneObject* emitter = nullptr;
 };
@@ -252,7 +252,6 @@ TEST_F(ParticleSystemTest, BadInputMakesNoParticlesAndNoNonFiniteOnes) {
 
 // Drawn output: 200x200 pixels looking at world -1..1, so world (0.5, 0.5) is pixel (150, 50).
 TEST_F(ParticleSystemTest, DrawsItsParticlesInTheWorldPassAboveLowerSortingOrders) {
-    Screen::Reset();
     auto renderer = OffscreenRenderer::Create(200, 200);
     ASSERT_NE(renderer, nullptr);
     SceneObject* cameraObject = scene.CreateObject("Main Camera");
@@ -293,7 +292,6 @@ TEST_F(ParticleSystemTest, DrawsItsParticlesInTheWorldPassAboveLowerSortingOrder
     EXPECT_GT(middle.r, 0.9f);
     Color edge = pixels->PixelAt(168, 50);
     EXPECT_GT(edge.b, 0.5f) << "the backdrop shows through the dot's edge";
-    Screen::Reset();
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_F(SkeletonAnimationTest, UnknownNameLogsAndChangesNothing) {
     EXPECT_EQ(anim->AddAnimation(0, "Nope", false), nullptr);
     EXPECT_EQ(anim->SetAnimation(7, "Idle", false), nullptr);
     anim->UpdateAndApply();
-    EXPECT_TRUE(Logged("Animation not found: 'Nope' in skeleton 'figure'"));
-    EXPECT_TRUE(Logged("track 7 is out of range"));
+    EXPECT_TRUE(test::LogCapture::Mentions("Animation not found: 'Nope' in skeleton 'figure'"));
+    EXPECT_TRUE(test::LogCapture::Mentions("track 7 is out of range"));
     EXPECT_EQ(anim->State().GetCurrent(0), idle);
     EXPECT_EQ(body->transform.LocalPosition(), before);
     EXPECT_EQ(Count("end:Idle"), 0);
@@ -192,7 +192,7 @@ TEST_F(SkeletonAnimationTest, SkinDressesThePartsSpriteAndUnknownSkinIsHarmless)
     EXPECT_EQ(bodySprite->sprite.texture, RedSprite().texture);
 
     EXPECT_FALSE(anim->SetSkin("gold"));
-    EXPECT_TRUE(Logged("skin 'gold' not found"));
+    EXPECT_TRUE(test::LogCapture::Mentions("skin 'gold' not found"));
     EXPECT_EQ(anim->GetSkeleton().SkinName(), "red");
     EXPECT_EQ(bodySprite->sprite.texture, RedSprite().texture);
 

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
@@ -61,7 +62,7 @@ TEST(HeadlessRunnerTest, SameSeedAndScriptGiveTheSameRun) {
 }
 
 TEST(HeadlessRunnerTest, QuitStopsTheRunAndNotificationsFireOnChange) {
-    Application::Reset();
+    const test::FreshEngine engine;
     Scene scene;
     HeadlessRunner runner(scene, {});
     std::vector<bool> pauses;
@@ -72,7 +73,6 @@ TEST(HeadlessRunnerTest, QuitStopsTheRunAndNotificationsFireOnChange) {
     runner.At(10, [] { Application::Quit(); });
     EXPECT_EQ(runner.RunFrames(100), 10);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
-    Application::Reset();
 }
 
 }  // namespace

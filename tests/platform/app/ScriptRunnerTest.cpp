@@ -14,6 +14,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FreshEngine.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -21,9 +23,6 @@ namespace {
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::Reset();
-        Input::Reset();
-        EventSystem::Reset();
         SceneObject* cam = scene.CreateObject("Main Camera");
         cam->SetTag(Camera::MAIN_CAMERA_TAG);
         cam->AddComponent<Camera>()->SetOrthographicSize(5);
@@ -37,17 +36,13 @@ protected:
         button = b->AddComponent<Button>();
         button->onClick.AddListener([this] { ++clicks; });
     }
-    void TearDown() override {
-        Application::Reset();
-        Input::Reset();
-        EventSystem::Reset();
-    }
     std::string Play(const char* text) {
         std::string error;
         runner_.Run(Script::Parse(text), error);
         return error;
     }
 
+    test::FreshEngine engine;
     Scene scene;
     HeadlessRunner headless{scene, {}};
     ScriptRunner runner_{scene, headless};
@@ -90,11 +85,10 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotWritesAPicture) {
-    auto file = std::filesystem::temp_directory_path() / "vyr-script-shot.png";
-    std::filesystem::remove(file);
+    const test::TempFolder folder;
+    const auto file = folder / "shot.png";
     EXPECT_EQ(Play(("wait 1\nscreenshot " + file.string()).c_str()), "");
     EXPECT_GT(Texture::Load(file.string())->Width(), 0);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

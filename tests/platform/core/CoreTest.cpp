@@ -8,6 +8,9 @@
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/Xoshiro.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
@@ -36,8 +39,7 @@ TEST(ColorTest, ParsesHexAndNamesAndRefusesGarbage) {
 }
 
 TEST(LogTest, FilterDropsInfoAndRecordsAreBounded) {
-    Log::SetEcho(false);
-    Log::ClearRecords();
+    const test::LogCapture log;
     Log::SetFilter(LogFilter::WarningsAndErrors);
     Log::Info("hidden");
     Log::Warning("shown");
@@ -55,11 +57,10 @@ TEST(LogTest, FilterDropsInfoAndRecordsAreBounded) {
     records = Log::Records();
     EXPECT_EQ(records.size(), Log::Capacity());
     EXPECT_EQ(records.back().message, "line " + std::to_string(Log::Capacity() + 9));
-    Log::ClearRecords();
 }
 
 TEST(DispatcherTest, RunsPostedActionsOnDrainInOrder) {
-    MainThreadDispatcher::Clear();
+    const test::FreshEngine engine;
     std::vector<int> seen;
     std::thread worker([&seen] {
         for (int i = 0; i < 3; ++i) MainThreadDispatcher::Post([&seen, i] { seen.push_back(i); });
@@ -106,6 +107,25 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
         EXPECT_LE(f, 2.0f);
     }
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+// Replays and the simulator's figures depend on these exact numbers.
+TEST(RandomTest, TheGeneratorsGiveTheirPinnedSequences) {
+    Random::Seed(1);
+    Xoshiro same(1);
+    const uint64_t expected[] = {12966619160104079557ull, 9600361134598540522ull,
+                                 10590380919521690900ull};
+    for (uint64_t value : expected) {
+        EXPECT_EQ(Random::Next(), value);
+        EXPECT_EQ(same.Next(), value);
+    }
+    EXPECT_FLOAT_EQ(Random::Value(), 0.391328573f);
+    EXPECT_FLOAT_EQ(Random::Range(-2.0f, 3.0f), 1.48589206f);
+    EXPECT_EQ(Random::Range(10, 20), 12);
+    EXPECT_EQ(EffectRandom::Next(), 10862878136562303185ull);
+    uint64_t state = 1;
+    EXPECT_EQ(SplitMix64(state), 10451216379200822465ull);
+    EXPECT_EQ(SplitMix64(state), 13757245211066428519ull);
 }
 
 TEST(DateTimeTest, CalendarFieldsAndTicks) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/PrivateFiles.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -17,9 +18,8 @@ unsigned ModeOf(const fs::path& path) {
 }
 
 TEST(PrivateFilesTest, MadeFoldersAreOwnerOnlyAndFoldersThatExistKeepTheirMode) {
-    const fs::path root = fs::temp_directory_path() / ("vyr_private_" + std::to_string(getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const test::TempFolder folder;
+    const fs::path& root = folder.Path();
     fs::permissions(root, fs::perms(0755));
     std::error_code error;
     EXPECT_TRUE(PrivateFiles::CreateFolders(root / "a" / "b", error)) << error.message();
@@ -35,7 +35,6 @@ TEST(PrivateFilesTest, MadeFoldersAreOwnerOnlyAndFoldersThatExistKeepTheirMode) 
     EXPECT_TRUE(error);
     EXPECT_TRUE(PrivateFiles::Restrict(root / "file"));
     EXPECT_EQ(ModeOf(root / "file"), 0600u);
-    fs::remove_all(root);
 }
 
 }  // namespace

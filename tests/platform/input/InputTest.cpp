@@ -5,20 +5,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Log::SetEcho(false);
-    }
-    void TearDown() override {
-        Input::Reset();
-        Log::SetEcho(true);
-    }
+    test::FreshEngine engine;
+    test::LogCapture log;
+
     static std::vector<PointerEvent> Events() {
         auto span = Input::PointerEvents();
         return {span.begin(), span.end()};

@@ -14,6 +14,10 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/SelfSignedCertificate.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 namespace vyr {
 namespace {
@@ -23,22 +27,9 @@ using test::LoopbackServer;
 
 constexpr std::size_t MIB = std::size_t{1} << 20;
 
-// Polls until `done` holds; the limit only keeps a broken build from hanging the suite.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 // Plays the frame loop: drains the dispatcher until the completion has run.
 std::optional<HttpResponse> Drive(std::optional<HttpResponse>& slot) {
-    WaitFor([&] {
-        MainThreadDispatcher::Drain();
-        return slot.has_value();
-    });
+    test::DrainUntil([&] { return slot.has_value(); });
     return slot;
 }
 
@@ -52,16 +43,10 @@ HttpResponse Fetch(HttpClient& client, const std::string& url) {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        MainThreadDispatcher::Clear();
-    }
-    void TearDown() override {
-        gate->Open();
-        MainThreadDispatcher::Clear();
-        Log::SetEcho(true);
-    }
+    void TearDown() override { gate->Open(); }
 
+    test::FreshEngine engine;
+    test::LogCapture log;
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     LoopbackServer server;
 };
@@ -78,7 +63,7 @@ TEST_F(HttpClientTest, GetCompletesOnTheDrainingThreadOnlyAfterTheDrain) {
         result = r;
         ranOn = std::this_thread::get_id();
     });
-    ASSERT_TRUE(WaitFor([] { return MainThreadDispatcher::Pending() > 0; }));
+    ASSERT_TRUE(test::WaitUntil([] { return MainThreadDispatcher::Pending() > 0; }));
     EXPECT_FALSE(result.has_value()) << "the completion must wait for the frame's drain";
 
     // The frame loop runs on a thread other than the one that asked.
@@ -250,7 +235,7 @@ TEST_F(HttpClientTest, ConcurrentRequestsEachGetTheirOwnAnswer) {
         client.Get(server.Url("/echo?n=" + std::to_string(n)),
                    [&results, n](const HttpResponse& r) { results[n] = r; });
     }
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(test::WaitUntil([&] {
         MainThreadDispatcher::Drain();
         for (const auto& r : results) {
             if (!r) return false;
@@ -282,8 +267,8 @@ TEST_F(HttpClientTest, RefusedUrlsFailAtOnceWithoutTouchingTheNetwork) {
 
 TEST_F(HttpClientTest, TlsVerifiesPeerAndHostName) {
     test::SelfSignedCertificate certificate("localhost");
-    const auto caFile = std::filesystem::temp_directory_path() /
-                        ("vyr-net-ca-" + std::to_string(getpid()) + ".pem");
+    const test::TempFolder folder;
+    const auto caFile = folder / "ca.pem";
     ASSERT_TRUE(certificate.WritePem(caFile));
     LoopbackServer tls(
         std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()));
@@ -307,7 +292,6 @@ TEST_F(HttpClientTest, TlsVerifiesPeerAndHostName) {
     const HttpResponse wrongHost = Fetch(trusting, tls.Url("/json/", "https", "127.0.0.1"));
     EXPECT_FALSE(wrongHost.success) << "the host name must be checked";
     EXPECT_EQ(wrongHost.error.find("127.0.0.1"), std::string::npos) << wrongHost.error;
-    std::filesystem::remove(caFile);
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
@@ -330,7 +314,8 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
     auto client = std::make_unique<HttpClient>();
     for (int i = 0; i < 3; ++i) client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });
     client->Get(server.Url("/fast"), [&](auto&) { ++callbacks; });
-    ASSERT_TRUE(WaitFor([&] { return *arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return *arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
     client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });  // still queued
 
     client.reset();

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "support/WaitUntil.h"
+
 namespace vyr::test {
 
 /// An httplib server on 127.0.0.1 and a free port, listening on a thread of its own from
@@ -55,12 +57,7 @@ public:
     void Open() { m_Open = true; }
     /// True when opened, false when the limit ran out.
     bool Wait() const {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!m_Open) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WaitUntil([this] { return m_Open.load(); });
     }
 
 private:

@@ -173,8 +173,8 @@ TEST_F(PhysicsQueryTest, BadQueriesAreLoggedAndFindNothing) {
 }
 
 TEST(PhysicsLayersTest, NamesAndMatrix) {
-    PhysicsLayers::Reset();
-    Log::SetEcho(false);
+    const FreshEngine engine;
+    const LogCapture log;
     EXPECT_EQ(PhysicsLayers::NameToLayer("Default"), 0);
     EXPECT_TRUE(PhysicsLayers::SetLayerName(31, "Top"));
     EXPECT_EQ(PhysicsLayers::LayerToName(31), "Top");
@@ -191,7 +191,6 @@ TEST(PhysicsLayersTest, NamesAndMatrix) {
     EXPECT_TRUE(PhysicsLayers::Collides(31, 3));
     PhysicsLayers::Reset();
     EXPECT_EQ(PhysicsLayers::NameToLayer("Top"), -1);
-    Log::SetEcho(true);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr::test {
 
@@ -53,14 +55,6 @@ private:
 /// build the usual bodies.
 class PhysicsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PhysicsLayers::Reset();
-        Physics::SetGravity({0.0f, -9.81f});
-        Log::SetEcho(false);
-        Log::ClearRecords();
-    }
-    void TearDown() override { Log::SetEcho(true); }
-
     void Step(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
             scene.RunFixedUpdate();
@@ -92,12 +86,10 @@ protected:
         return {p.x, p.y};
     }
 
+    /// Whether a warning or an error contains `fragment`.
     static bool Logged(const std::string& fragment) {
-        for (const LogRecord& r : Log::Records()) {
-            if (r.message.find(fragment) != std::string::npos && r.level != LogLevel::Info)
-                return true;
-        }
-        return false;
+        return LogCapture::Has(LogLevel::Warning, fragment) ||
+               LogCapture::Has(LogLevel::Error, fragment);
     }
 
     static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
@@ -106,6 +98,8 @@ protected:
         return out;
     }
 
+    FreshEngine engine;
+    LogCapture log;
     Scene scene;
 };
 

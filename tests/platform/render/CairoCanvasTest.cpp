@@ -96,14 +96,14 @@ TEST(CairoCanvasTest, ZeroSizeOrDegenerateInputIsHarmless) {
     LogCapture log;
     CairoCanvas empty(0, 10);
     EXPECT_FALSE(empty.IsValid());
-    EXPECT_TRUE(log.Contains("CairoCanvas: size 0x10"));
+    EXPECT_TRUE(log.Mentions("CairoCanvas: size 0x10"));
     empty.FillCircle({1, 1}, 5, Color::White());
     empty.DrawText("x", {0, 0}, 10, Color::White());
     EXPECT_TRUE(empty.ToTexture()->IsEmpty());
 
     CairoCanvas canvas(16, 16);
     canvas.Scale({0, 1});  // refused: it would break the context for good
-    EXPECT_TRUE(log.Contains("degenerate scale"));
+    EXPECT_TRUE(log.Mentions("degenerate scale"));
     canvas.FillCircle({8, 8}, -3, Color::White());
     canvas.FillCircle({std::nanf(""), 8}, 3, Color::White());
     canvas.FillRect({0, 0, 16, 16}, Color(0, 0, 1));

@@ -6,17 +6,14 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::Reset(); }
-    void TearDown() override {
-        Screen::Reset();
-        Camera::SetMain(nullptr);
-    }
+    test::FreshEngine engine;
 
     Camera* MakeCamera(const char* name, Vec3 position, float size) {
         SceneObject* o = scene.CreateObject(name);

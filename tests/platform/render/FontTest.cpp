@@ -76,7 +76,7 @@ TEST(FontTest, MissingFontFileLogsAndFallsBackToTheDefault) {
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->IsFallback());
     EXPECT_TRUE(font->IsValid());
-    EXPECT_TRUE(log.Contains("Font: cannot open '/nonexistent/Fancy.ttf' (no such file)"));
+    EXPECT_TRUE(log.Mentions("Font: cannot open '/nonexistent/Fancy.ttf' (no such file)"));
     EXPECT_GT(CountInked(*font->Render("Still readable")), 50);
 }
 
@@ -84,10 +84,10 @@ TEST(FontTest, UnreadableFontFileFallsBackAndOutOfRangeSizesAreClamped) {
     LogCapture log;
     auto notAFont = Font::Load(VYR_SOURCE_DIR "/CMakeLists.txt", 16);
     EXPECT_TRUE(notAFont->IsFallback());
-    EXPECT_TRUE(log.Contains("CMakeLists.txt"));
+    EXPECT_TRUE(log.Mentions("CMakeLists.txt"));
     auto tiny = Font::Default(FontStyle::Regular, 0);
     EXPECT_EQ(tiny->PixelSize(), Font::MIN_PIXEL_SIZE);
-    EXPECT_TRUE(log.Contains("clamped"));
+    EXPECT_TRUE(log.Mentions("clamped"));
 }
 
 }  // namespace

@@ -1,36 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace vyr::test {
-
-/// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        m_Id = Log::AddListener([this](const LogRecord& r) { m_Lines.push_back(r.message); });
-    }
-    ~LogCapture() { Log::RemoveListener(m_Id); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(const std::string& part) const {
-        return std::any_of(m_Lines.begin(), m_Lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    const std::vector<std::string>& Lines() const { return m_Lines; }
-
-private:
-    int m_Id = 0;
-    std::vector<std::string> m_Lines;
-};
 
 /// Colours equal within `tolerance` per channel (8-bit rounding, filtering).
 inline bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {

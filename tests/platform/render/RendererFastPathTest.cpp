@@ -14,6 +14,7 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderTestSupport.h"
 #include "platform/render/Screen.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
@@ -65,7 +66,6 @@ struct Frame {
 class RendererFastPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
         renderer = OffscreenRenderer::Create(SIZE, SIZE);
         reference = OffscreenRenderer::Create(SIZE, SIZE);
         ASSERT_NE(renderer, nullptr);
@@ -73,7 +73,6 @@ protected:
         ASSERT_TRUE(renderer->FastPathsEnabled());
         reference->SetFastPathsEnabled(false);
     }
-    void TearDown() override { Screen::Reset(); }
 
     // One frame over a striped, partly see-through backdrop, so blending is visible.
     static Frame DrawOn(Renderer& r, const std::function<void(Renderer&)>& content) {
@@ -93,6 +92,7 @@ protected:
         return DrawOn(*reference, content).pixels;
     }
 
+    test::FreshEngine engine;
     std::unique_ptr<OffscreenRenderer> renderer;
     std::unique_ptr<OffscreenRenderer> reference;
 };

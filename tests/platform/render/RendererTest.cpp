@@ -15,6 +15,8 @@
 #include "platform/render/WindowRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "support/FreshEngine.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -33,7 +35,6 @@ constexpr Color GREY{0.5f, 0.5f, 0.5f, 1};
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
         renderer = OffscreenRenderer::Create(200, 200);
         ASSERT_NE(renderer, nullptr);
         SceneObject* cameraObject = scene.CreateObject("Main Camera");
@@ -42,7 +43,6 @@ protected:
         camera->SetOrthographicSize(1.0f);
         camera->backgroundColor = GREY;
     }
-    void TearDown() override { Screen::Reset(); }
 
     /// A square sprite of `color`, `units` world units wide, at `position`.
     SpriteRenderer* AddSprite(const char* name, Vec2 position, Color color, float units = 0.5f,
@@ -62,6 +62,7 @@ protected:
 
     Color At(int x, int y) { return renderer->ReadPixels()->PixelAt(x, y); }
 
+    test::FreshEngine engine;
     Scene scene;
     std::unique_ptr<OffscreenRenderer> renderer;
     Camera* camera = nullptr;
@@ -76,8 +77,8 @@ protected:
 TEST_F(RendererTest, HeadlessPngHasTheOutputSizeAndTheSpriteWhereItWasDrawn) {
     AddSprite("red", {0.5f, 0.5f}, RED, 0.4f);  // covers pixels 130..170 x 30..70
     DrawFrame();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "vyr_render_headless.png").string();
+    const test::TempFolder folder;
+    const std::string path = (folder / "headless.png").string();
     ASSERT_TRUE(renderer->SavePng(path));
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -291,7 +292,7 @@ TEST_F(RendererTest, ClipRectanglesNestAndPop) {
 
     LogCapture log;
     renderer->PopClip();
-    EXPECT_TRUE(log.Contains("PopClip without a matching PushClip"));
+    EXPECT_TRUE(log.Mentions("PopClip without a matching PushClip"));
 }
 
 TEST_F(RendererTest, QuadCornersColoursAndGeometryDrawInOutputPixels) {
@@ -317,8 +318,8 @@ TEST_F(RendererTest, QuadCornersColoursAndGeometryDrawInOutputPixels) {
     renderer->DrawGeometry(nullptr, triangle, badIndices);
     const Vertex two[2] = {triangle[0], triangle[1]};
     renderer->DrawGeometry(nullptr, two);
-    EXPECT_TRUE(log.Contains("points outside the vertices"));
-    EXPECT_TRUE(log.Contains("not whole triangles"));
+    EXPECT_TRUE(log.Mentions("points outside the vertices"));
+    EXPECT_TRUE(log.Mentions("not whole triangles"));
 }
 
 TEST_F(RendererTest, TexturesUploadOnceReuploadWhenChangedAndAreDroppedWhenGone) {
@@ -341,7 +342,7 @@ TEST_F(RendererTest, ZeroSizeTexturesAndBrokenTransformsDrawNothingSafely) {
     LogCapture log;
     auto empty = Texture::Create(0, 0);
     EXPECT_TRUE(empty->IsEmpty());
-    EXPECT_TRUE(log.Contains("empty or too large"));
+    EXPECT_TRUE(log.Mentions("empty or too large"));
     SceneObject* o = scene.CreateObject("empty");
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->sprite = Sprite::FromTexture(empty);
@@ -358,7 +359,7 @@ TEST_F(RendererTest, ZeroSizeTexturesAndBrokenTransformsDrawNothingSafely) {
     renderer->EndFrame();
     EXPECT_COLOR(At(10, 10), Color::Black());
     EXPECT_FALSE(empty->SavePng("/tmp/vyr_never_written.png"));
-    EXPECT_TRUE(log.Contains("cannot save an empty picture"));
+    EXPECT_TRUE(log.Mentions("cannot save an empty picture"));
 }
 
 TEST_F(RendererTest, SceneWithoutCameraWarnsOnceAndDrawsNothing) {
@@ -368,11 +369,7 @@ TEST_F(RendererTest, SceneWithoutCameraWarnsOnceAndDrawsNothing) {
     LogCapture log;
     DrawFrame();
     DrawFrame();
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                            [](const std::string& l) {
-                                return l.find("no active camera") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(log.Count("no active camera"), 1);
     EXPECT_COLOR(At(100, 100), Color::Black());
 }
 
@@ -426,6 +423,7 @@ TEST_F(RendererTest, WorldTextIsDrawnTintedAtItsPositionAndRasterisedOnlyOnChang
 }
 
 TEST(WindowRendererTest, WithoutADisplayItSaysSoAndOffscreenStillWorks) {
+    const test::FreshEngine engine;
     // A real display driver with no display to talk to.
     const char* display = std::getenv("DISPLAY");
     const std::string savedDisplay = display ? display : "";
@@ -435,7 +433,7 @@ TEST(WindowRendererTest, WithoutADisplayItSaysSoAndOffscreenStillWorks) {
     WindowDef def;
     def.videoDriver = "x11";
     EXPECT_EQ(WindowRenderer::Create(def), nullptr);
-    EXPECT_TRUE(log.Contains("running without a window"));
+    EXPECT_TRUE(log.Mentions("running without a window"));
     if (!savedDisplay.empty()) setenv("DISPLAY", savedDisplay.c_str(), 1);
 
     auto offscreen = OffscreenRenderer::Create(32, 32);
@@ -443,10 +441,10 @@ TEST(WindowRendererTest, WithoutADisplayItSaysSoAndOffscreenStillWorks) {
     offscreen->BeginFrame(GREEN);
     offscreen->EndFrame();
     EXPECT_COLOR(offscreen->ReadPixels()->PixelAt(5, 5), GREEN);
-    Screen::Reset();
 }
 
 TEST(WindowRendererTest, OpensAPortraitWindowOnTheOffscreenVideoDriver) {
+    const test::FreshEngine engine;
     WindowDef def;
     def.videoDriver = "offscreen";
     def.accelerated = false;  // keeps the GL stack (llvmpipe) out of the test process
@@ -465,7 +463,6 @@ TEST(WindowRendererTest, OpensAPortraitWindowOnTheOffscreenVideoDriver) {
     EXPECT_COLOR(pixels->PixelAt(5, 5), BLUE);
     EXPECT_COLOR(pixels->PixelAt(50, 50), RED);
     window.reset();
-    Screen::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/render/RenderTestSupport.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -16,7 +17,8 @@ TEST(TextureTest, PixelsRoundTripThroughAPngFile) {
     auto texture = Texture::Create(3, 2);
     texture->SetPixel(0, 0, Color(1, 0, 0, 1));
     texture->SetPixel(2, 1, Color(0, 0, 1, 0.5f));
-    const std::string path = (std::filesystem::temp_directory_path() / "vyr_texture.png").string();
+    const test::TempFolder folder;
+    const std::string path = (folder / "texture.png").string();
     ASSERT_TRUE(texture->SavePng(path));
     auto loaded = Texture::Load(path);
     ASSERT_EQ(loaded->Width(), 3);
@@ -25,7 +27,6 @@ TEST(TextureTest, PixelsRoundTripThroughAPngFile) {
     EXPECT_TRUE(Near(loaded->PixelAt(2, 1), Color(0, 0, 1, 0.5f)));
     EXPECT_TRUE(Near(loaded->PixelAt(1, 0), Color::Clear()));
     EXPECT_TRUE(Near(loaded->PixelAt(-1, 7), Color::Clear()));  // outside
-    std::filesystem::remove(path);
 }
 
 TEST(TextureTest, BadSizesAndBuffersGiveEmptyTexturesWithALogLine) {
@@ -46,13 +47,13 @@ TEST(TextureTest, BadSizesAndBuffersGiveEmptyTexturesWithALogLine) {
         auto t = Texture::FromPixels(c.width, c.height, std::vector<std::uint8_t>(c.bytes, 255));
         EXPECT_TRUE(t->IsEmpty());
         EXPECT_TRUE(t->Pixels().empty());
-        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_TRUE(log.Mentions(c.logged)) << c.logged;
     }
     LogCapture log;
     auto missing = Texture::Load("/nonexistent/fruit.png");
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->IsEmpty());
-    EXPECT_TRUE(log.Contains("cannot read picture '/nonexistent/fruit.png'"));
+    EXPECT_TRUE(log.Mentions("cannot read picture '/nonexistent/fruit.png'"));
 }
 
 TEST(TextureTest, ChangesBumpTheVersionAndIdsAreUnique) {

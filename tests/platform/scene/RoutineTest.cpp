@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
+#include "support/FreshEngine.h"
 
 namespace vyr {
 namespace {
@@ -35,15 +36,8 @@ Routine WaitRealThenMark(float seconds, int64_t* frameOut) {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        RoutineScheduler::Clear();
-        host = scene.CreateObject("host")->AddComponent<Host>();
-    }
-    void TearDown() override {
-        RoutineScheduler::Clear();
-        Time::Reset();
-    }
+    void SetUp() override { host = scene.CreateObject("host")->AddComponent<Host>(); }
+    test::FreshEngine engine;
     Scene scene;
     MiniLoop loop{scene};
     Host* host = nullptr;
@@ -55,7 +49,10 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsIgnoreIt) {
         int64_t gameFrame;  // frame at which a 0.5 s game wait started at frame 1 resumes
     };
     for (Case c : {Case{1.0f, 31}, Case{0.5f, 61}}) {
-        SetUp();
+        // Each case from frame 0, with no routine left from the last.
+        RoutineScheduler::Clear();
+        Time::Reset();
+        host = scene.CreateObject("host")->AddComponent<Host>();
         loop.Frame();  // frame 1
         Time::SetTimeScale(c.scale);
         int64_t game = -1, real = -1;

@@ -4,10 +4,11 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/DesktopAdNetwork.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 namespace {
@@ -74,9 +75,7 @@ struct ProbePresenter : IAdPresenter {
 class DesktopAdNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        MainThreadDispatcher::Clear();
-        Log::SetEcho(false);
+        EngineState::Reset();
         settings.loadLatencySeconds = 1.0;
         settings.initLatencySeconds = 0.5;
         settings.rewardedCountdownSeconds = 15.0f;
@@ -86,11 +85,7 @@ protected:
         settings.ecpmBanner = 0.5;
         settings.bannerRefreshSeconds = 30.0;
     }
-    void TearDown() override {
-        MainThreadDispatcher::Clear();
-        Time::Reset();
-        Log::SetEcho(true);
-    }
+    void TearDown() override { EngineState::Reset(); }
     /// A started client with the probe listening.
     DesktopAdNetwork& Start(bool interactive = false) {
         network = std::make_unique<DesktopAdNetwork>(settings, interactive);
@@ -112,6 +107,7 @@ protected:
         }
     }
 
+    test::LogCapture log;
     DesktopAdNetworkSettings settings;
     std::unique_ptr<DesktopAdNetwork> network;
     Notices notices;

@@ -69,7 +69,7 @@ TEST_F(DeviceFactsTest, TheAdvertisingIdIsAUuidStableAcrossReopeningTheStoreAndN
     EXPECT_EQ(reopened->GetString(ID_KEY), first);
     DesktopAdvertisingId again = Provider(*reopened);
     EXPECT_EQ(RequestNow(again).id, first);
-    EXPECT_FALSE(LogMentions(first));
+    EXPECT_FALSE(log.Mentions(first));
 
     // Another install gets another id.
     auto otherStore = PreferenceStore::InMemory();
@@ -120,7 +120,7 @@ TEST_F(DeviceFactsTest, TheReviewFlowOpensNothingSaysSoOnceAndEndsWithoutError) 
     EXPECT_TRUE(requested->success);
     EXPECT_EQ(requested->error, ReviewErrorCode::NoError);
     EXPECT_NE(requested->info.ticket, 0u);
-    EXPECT_TRUE(Logged(LogLevel::Info).empty()) << "a request logs nothing";
+    EXPECT_TRUE(log.Messages(LogLevel::Info).empty()) << "a request logs nothing";
 
     std::optional<ReviewLaunchResult> launched;
     review.LaunchReviewFlow(requested->info, [&](const ReviewLaunchResult& r) { launched = r; });
@@ -129,14 +129,14 @@ TEST_F(DeviceFactsTest, TheReviewFlowOpensNothingSaysSoOnceAndEndsWithoutError) 
     ASSERT_TRUE(launched.has_value());
     EXPECT_TRUE(launched->success);
     EXPECT_EQ(launched->error, ReviewErrorCode::NoError);
-    EXPECT_EQ(Logged(LogLevel::Info),
+    EXPECT_EQ(log.Messages(LogLevel::Info),
               std::vector<std::string>{DesktopInAppReview::NOTHING_OPENED_LOG});
 
     review.LaunchReviewFlow(ReviewInfo{}, [&](const ReviewLaunchResult& r) { launched = r; });
     MainThreadDispatcher::Drain();
     EXPECT_FALSE(launched->success);
     EXPECT_EQ(ReviewErrorCodeName(launched->error), "ErrorLaunchingFlow");
-    EXPECT_EQ(Logged(LogLevel::Info).size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Info).size(), 1u);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(MailComposerTest, TheMailIsWrittenWithItsFieldsAndHandedToTheHandlerWitho
                   "xdg-open",
                   "mailto:support@example.com?subject=Vyr%20Android%20Support&body=Vyr%20version"
                   "%3A%200.1.0%0D%0A%0D%0AHello%2C%20%0D%0A"}));
-    EXPECT_EQ(Logged(LogLevel::Info, "handed to the system mail handler").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Info, "handed to the system mail handler").size(), 1u);
 }
 
 TEST_F(MailComposerTest, WithoutAHandlerTheLogSaysWhereTheMailIs) {
@@ -79,14 +79,14 @@ TEST_F(MailComposerTest, WithoutAHandlerTheLogSaysWhereTheMailIs) {
         ASSERT_TRUE(result.success);
         EXPECT_FALSE(result.handlerOpened);
         EXPECT_TRUE(std::filesystem::exists(result.folder / "mail.json"));
-        EXPECT_TRUE(LogMentions("the mail is in " + result.folder.string()));
+        EXPECT_TRUE(log.Mentions("the mail is in " + result.folder.string()));
     }
     EXPECT_EQ(launches.size(), 2u);
     // Three mails in the same second got three folders.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(MailFolder()),
                             std::filesystem::directory_iterator()),
               3);
-    EXPECT_EQ(Logged(LogLevel::Warning, "could not be started").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "could not be started").size(), 1u);
 }
 
 TEST_F(MailComposerTest, AMissingAttachmentIsLeftOutAndABadAddressWritesNothing) {
@@ -95,7 +95,7 @@ TEST_F(MailComposerTest, AMissingAttachmentIsLeftOutAndABadAddressWritesNothing)
     ASSERT_TRUE(withoutLog.success);
     EXPECT_TRUE(
         json::parse(test::ReadText(withoutLog.folder / "mail.json"))["attachment"].is_null());
-    EXPECT_EQ(Logged(LogLevel::Warning, "attachment cannot be read").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "attachment cannot be read").size(), 1u);
 
     for (const char* address : {"", "support@example.com\r\nBcc: all@example.com"}) {
         MailMessage mail = SupportMail();
@@ -121,11 +121,7 @@ TEST_F(MailComposerTest, TheProcessLauncherPassesArgumentsLiterallyWithoutAShell
     const std::string name = "it's a \"mail\" $(touch pwned) `id`; echo & x";
     const std::filesystem::path target = folder / name;
     ASSERT_EQ(ProcessLauncher::SpawnDetached({"touch", target.string()}), LaunchOutcome::Started);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!std::filesystem::exists(target) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_TRUE(test::WaitUntil([&] { return std::filesystem::exists(target); }));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),

@@ -79,7 +79,7 @@ TEST_F(SdkClientStartTest, TheDependencyCheckAnswersOnlyInADrainAndDecidesWhethe
         } else {
             EXPECT_TRUE(records.empty());
         }
-        EXPECT_EQ(Logged(LogLevel::Warning, "before its dependency check").size(), 1u);
+        EXPECT_EQ(log.Messages(LogLevel::Warning, "before its dependency check").size(), 1u);
         MainThreadDispatcher::Drain();
         EXPECT_EQ(answers.size(), 1u) << "answered twice";
     }
@@ -128,7 +128,7 @@ TEST_F(SdkClientStartTest, TheSocialStartCompletesEveryWaiterOnceAndMayBeRetried
         client.LogAppEvent("after", 2.0, {});
         client.LogPurchase(1.0, "USD");
         client.ActivateApp();
-        EXPECT_EQ(Logged(LogLevel::Warning, "Social SDK used before it started").size(), 1u);
+        EXPECT_EQ(log.Messages(LogLevel::Warning, "Social SDK used before it started").size(), 1u);
 
         // A later start tries again (and a started SDK answers success at once).
         std::vector<bool> retry;
@@ -170,9 +170,9 @@ TEST_F(SdkClientStartTest, AttributionStartsOnceWithATokenAndTracksOnlyAfterward
     EXPECT_EQ(records[0]["success"], false);
     EXPECT_EQ(records[1]["environment"], "production");
     EXPECT_EQ(records[2]["token"], "late");
-    EXPECT_EQ(Logged(LogLevel::Warning, "used before it started").size(), 1u);
-    EXPECT_EQ(Logged(LogLevel::Warning, "without a token").size(), 1u);
-    EXPECT_FALSE(LogMentions("adjtok")) << "app token in the log";
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "used before it started").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "without a token").size(), 1u);
+    EXPECT_FALSE(log.Mentions("adjtok")) << "app token in the log";
 }
 
 }  // namespace

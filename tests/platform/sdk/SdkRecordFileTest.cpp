@@ -195,7 +195,7 @@ TEST_F(SdkRecordFileTest, AnUnwritableFileCostsOneWarningAndRecordingResumesWhen
     client->LogEvent("b", {{"x", int64_t{1}}});
     client->SetUserProperty("Level", "2");
 
-    EXPECT_EQ(Logged(LogLevel::Warning, "Cannot write the SDK record file").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Cannot write the SDK record file").size(), 1u);
     EXPECT_EQ(client->Writer().DroppedRecords(), 3u);
 
     std::filesystem::remove(blocker);
@@ -203,7 +203,7 @@ TEST_F(SdkRecordFileTest, AnUnwritableFileCostsOneWarningAndRecordingResumesWhen
     auto records = test::ReadJsonLines(file);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["name"], "c");
-    EXPECT_EQ(Logged(LogLevel::Warning, "Cannot write the SDK record file").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Warning, "Cannot write the SDK record file").size(), 1u);
 }
 
 TEST_F(SdkRecordFileTest, ALineCutShortByAnEarlierRunDoesNotSwallowTheNextRecord) {

@@ -12,7 +12,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/storage/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -95,8 +96,8 @@ int LastReported(int readFd, int previous) {
 }
 
 TEST(AtomicSaveTest, KillAtAnyInstantLeavesExactlyOneCommittedState) {
-    Log::SetEcho(false);
-    test::TempFolder folder;
+    const test::LogCapture log;
+    const test::TempFolder folder;
     const auto file = folder / "prefs.db";
     const auto journal = folder / "prefs.db-journal";
     const unsigned seed = std::random_device{}();

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -14,11 +15,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/storage/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace vyr {
 namespace {
 
+using test::LogCapture;
 using test::TempFolder;
 
 // Built with += because GCC 12 warns falsely (-Wrestrict) on a literal + std::string temporary.
@@ -34,13 +37,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-bool Logged(LogLevel level, const std::string& part) {
-    for (const auto& record : Log::Records()) {
-        if (record.level == level && record.message.find(part) != std::string::npos) return true;
-    }
-    return false;
 }
 
 std::vector<std::filesystem::path> CorruptCopies(const std::filesystem::path& folder) {
@@ -65,12 +61,7 @@ void InsertRawRows(const std::filesystem::path& file, const char* sql) {
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::ClearRecords();
-    }
-    void TearDown() override { Log::SetEcho(true); }
-
+    LogCapture log;
     TempFolder folder;
     std::filesystem::path file = folder / "prefs.db";
 };
@@ -196,7 +187,7 @@ TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefusedAndStoredOnesReadAsAbsent) 
         Log::ClearRecords();
         store->SetFloat("speed", bad);
         store->SetFloat("fresh", bad);
-        EXPECT_TRUE(Logged(LogLevel::Warning, "non-finite")) << bad;
+        EXPECT_TRUE(LogCapture::Has(LogLevel::Warning, "non-finite")) << bad;
     }
     EXPECT_EQ(store->GetFloat("speed"), 2.0f);
     EXPECT_FALSE(store->HasKey("fresh"));
@@ -223,7 +214,7 @@ TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefusedAndStoredOnesReadAsAbsent) 
         EXPECT_EQ(store->GetFloat(key, -5.0f), -5.0f) << key;
         EXPECT_EQ(store->GetInt(key, -5), -5) << key;
     }
-    EXPECT_TRUE(Logged(LogLevel::Warning, "\"inf\""));
+    EXPECT_TRUE(LogCapture::Has(LogLevel::Warning, "\"inf\""));
     EXPECT_EQ(store->GetFloat("wholefloat"), 3.0f);
     EXPECT_EQ(store->GetFloat("speed"), 2.0f);
     EXPECT_TRUE(CorruptCopies(folder.Path()).empty());
@@ -294,7 +285,7 @@ TEST_F(PreferenceStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreWorks) {
         WriteFile(path, c.bytes);
         Log::ClearRecords();
         auto store = PreferenceStore::Open(path);
-        EXPECT_TRUE(Logged(LogLevel::Warning, "corrupt or not a database"));
+        EXPECT_TRUE(LogCapture::Has(LogLevel::Warning, "corrupt or not a database"));
         const auto aside = CorruptCopies(caseFolder.Path());
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadFile(aside[0]), c.bytes) << "the damaged file is kept for support";
@@ -321,14 +312,14 @@ TEST_F(PreferenceStoreTest, MissingDataFolderIsCreated) {
 void ExpectMemoryStoreThatCannotSave(const std::filesystem::path& path) {
     Log::ClearRecords();
     auto store = PreferenceStore::Open(path);
-    EXPECT_TRUE(Logged(LogLevel::Error, "changes will not be saved"));
+    EXPECT_TRUE(LogCapture::Has(LogLevel::Error, "changes will not be saved"));
     store->SetInt("coins", 3);
     store->SetString("name", "Mia");
     EXPECT_EQ(store->GetInt("coins"), 3);
     EXPECT_EQ(store->GetString("name"), "Mia");
     Log::ClearRecords();
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(Logged(LogLevel::Error, "not saved"));
+    EXPECT_TRUE(LogCapture::Has(LogLevel::Error, "not saved"));
     EXPECT_EQ(store->GetInt("coins"), 3) << "a failed save loses nothing in memory";
 }
 
@@ -349,7 +340,8 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderGivesAMemoryStoreWhoseSaveFails) {
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveKeepsChangesForTheNextTry) {
-    auto store = PreferenceStore::Open(file);
+    // A short wait: the lock below is held until the save has given up.
+    auto store = PreferenceStore::Open(file, std::chrono::milliseconds(50));
     store->SetInt("level", 1);
     ASSERT_TRUE(store->Save());
 
@@ -362,7 +354,7 @@ TEST_F(PreferenceStoreTest, FailedSaveKeepsChangesForTheNextTry) {
     store->SetString("name", "Mia");
     Log::ClearRecords();
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(Logged(LogLevel::Error, "failed"));
+    EXPECT_TRUE(LogCapture::Has(LogLevel::Error, "failed"));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 

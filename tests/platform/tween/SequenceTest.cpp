@@ -193,25 +193,25 @@ TEST_F(SequenceTest, ABuiltSequenceRefusesChangesAndNestedTweensAreNotControlled
     Tween nested = make();
     seq.Append(nested);
     seq.Append(seq);
-    EXPECT_TRUE(Logged("cannot contain itself"));
+    EXPECT_TRUE(test::LogCapture::Mentions("cannot contain itself"));
     Sequence other = Sequence::Create();
     other.Append(nested);
-    EXPECT_TRUE(Logged("already in a sequence"));
+    EXPECT_TRUE(test::LogCapture::Mentions("already in a sequence"));
     EXPECT_EQ(other.Duration(), 0.0f);
 
     nested.Kill();
     nested.Pause();
-    EXPECT_TRUE(Logged("controlled through its sequence"));
+    EXPECT_TRUE(test::LogCapture::Mentions("controlled through its sequence"));
     EXPECT_TRUE(nested.IsAlive());
     EXPECT_FALSE(nested.IsPlaying());
 
     Tween started = make();
     Step(0.25f);
     seq.Append(make());
-    EXPECT_TRUE(Logged("Append ignored because it has already started"));
+    EXPECT_TRUE(test::LogCapture::Mentions("Append ignored because it has already started"));
     Sequence late = Sequence::Create();
     late.Append(started);
-    EXPECT_TRUE(Logged("the tween has already started"));
+    EXPECT_TRUE(test::LogCapture::Mentions("the tween has already started"));
     EXPECT_FLOAT_EQ(seq.Duration(), 1.0f);
     EXPECT_EQ(late.Duration(), 0.0f);
 

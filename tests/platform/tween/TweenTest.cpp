@@ -434,16 +434,16 @@ TEST_F(TweenTest, DelayedCallRunsItsActionOnTimeOrWhenCompleted) {
 TEST_F(TweenTest, BadInputIsRefusedWithAClearMessage) {
     float value = 0.0f;
     EXPECT_FALSE(Tween::To<float>({}, {}, 1.0f, 1.0f).IsAlive());
-    EXPECT_TRUE(Logged("needs a setter"));
+    EXPECT_TRUE(test::LogCapture::Mentions("needs a setter"));
     EXPECT_FALSE(Tween::To<float>(
                      {}, [&](float v) { value = v; }, NAN, 1.0f)
                      .IsAlive());
-    EXPECT_TRUE(Logged("not a finite number"));
+    EXPECT_TRUE(test::LogCapture::Mentions("not a finite number"));
 
     Tween t = Tween::To<float>({}, [&](float v) { value = v; }, 2.0f, INFINITY,
                                {.delay = -1.0f, .timeScale = NAN});
-    EXPECT_TRUE(Logged("duration inf is not a finite number of seconds"));
-    EXPECT_TRUE(Logged("using 1"));
+    EXPECT_TRUE(test::LogCapture::Mentions("duration inf is not a finite number of seconds"));
+    EXPECT_TRUE(test::LogCapture::Mentions("using 1"));
     TweenManager::Advance(NAN, -1.0f);  // counts as no time: a zero-length tween still lands
     EXPECT_EQ(value, 2.0f);
     EXPECT_FALSE(t.IsAlive());
@@ -458,7 +458,7 @@ TEST_F(TweenTest, BadInputIsRefusedWithAClearMessage) {
 
     // Endless loops of a zero-length tween would never end a step: it runs once.
     Tween endless = Tween::To<float>({}, [&](float v) { value = v; }, 3.0f, 0.0f, {.loops = -1});
-    EXPECT_TRUE(Logged("would never end"));
+    EXPECT_TRUE(test::LogCapture::Mentions("would never end"));
     Step(0.1f);
     EXPECT_EQ(value, 3.0f);
     EXPECT_FALSE(endless.IsAlive());

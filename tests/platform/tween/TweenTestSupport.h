@@ -5,36 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr {
 
 /// A clean engine per test, a scene for targets, and a frame driver.
 class TweenFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TweenManager::Clear();
-        Log::ClearRecords();
-        Random::Seed(42);
-    }
-    void TearDown() override { TweenManager::Clear(); }
+    void SetUp() override { Random::Seed(42); }
 
     /// `frames` frames of `dt` seconds, game and real time alike.
     static void Step(float dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) TweenManager::Advance(dt, dt);
     }
-    static bool Logged(const std::string& part) {
-        for (const LogRecord& r : Log::Records()) {
-            if (r.message.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
+    test::FreshEngine engine;
+    test::LogCapture capture;
     Scene scene;
 };
 

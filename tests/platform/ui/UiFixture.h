@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
 
 namespace vyr::test {
 
@@ -24,19 +25,9 @@ protected:
     static constexpr float SCALE = 0.5f;
 
     void SetUp() override {
-        Log::SetEcho(false);
-        Screen::Reset();
         Screen::SetSize(540, 960);
-        Input::Reset();
-        EventSystem::Reset();
         canvasObject = scene.CreateObject("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        Input::Reset();
-        EventSystem::Reset();
-        Screen::Reset();
-        Log::SetEcho(true);
     }
 
     /// An object with a rect transform of `size` centred at `centre` (canvas units from the
@@ -85,6 +76,8 @@ protected:
         Release(canvasPoint);
     }
 
+    FreshEngine engine;
+    LogCapture log;
     Scene scene;
     SceneObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;

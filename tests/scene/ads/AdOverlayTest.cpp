@@ -6,6 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -13,13 +14,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/EngineReset.h"
 #include "scene/GameSession.h"
 #include "scene/ads/AdCommands.h"
 #include "scene/ads/AdPresenter.h"
 #include "services/AdsController.h"
 #include "services/BannerAdsUI.h"
 #include "services/ServicesController.h"
+#include "support/FreshEngine.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 #include "ui/ToastNotify.h"
 
 namespace vyr {
@@ -32,13 +36,7 @@ namespace fs = std::filesystem;
 class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        ResetEngine();
         Application::SetHeadless(true);
-        dataDir = fs::temp_directory_path() /
-                  ("vyr-ads-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dataDir);
         GamePaths paths;
         paths.dataDir = dataDir;
         scene = std::make_unique<Scene>();
@@ -56,9 +54,6 @@ protected:
         script.reset();
         session.reset();
         scene.reset();
-        ResetEngine();
-        fs::remove_all(dataDir);
-        Log::SetEcho(true);
     }
     std::string Play(const std::string& text) {
         std::string failure;
@@ -68,12 +63,14 @@ protected:
     void Seconds(double seconds) { runner->RunFrames(static_cast<int64_t>(seconds * 60.0 + 0.5)); }
     /// Seconds until a rewarded ad is loaded (false when none comes in 10 s).
     bool WaitForReward() {
-        for (int i = 0; i < 600 && !hub->IsRewardLoaded(); ++i) runner->RunFrames(1);
-        return hub->IsRewardLoaded();
+        return test::RunUntil(
+            *runner, [this] { return hub->IsRewardLoaded(); }, 10.0f);
     }
     ToastNotify* Toast() const { return scene->FindObjectOfType<ToastNotify>(true); }
 
-    fs::path dataDir;
+    test::FreshEngine engine;
+    test::LogCapture log;
+    test::TempFolder dataDir;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<HeadlessRunner> runner;

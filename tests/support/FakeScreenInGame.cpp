@@ -1,4 +1,4 @@
-#include "gameplay/FakeScreenInGame.h"
+#include "support/FakeScreenInGame.h"
 
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"

@@ -1,11 +1,9 @@
-#include "gameplay/GameplayFixture.h"
+#include "support/GameWorld.h"
 
 #include <algorithm>
 #include <filesystem>
 
 #include "config/GameConfigLoader.h"
-#include "framework/BaseBehaviour.h"
-#include "framework/Controllers.h"
 #include "framework/EventController.h"
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
@@ -15,24 +13,18 @@
 #include "gameplay/NotificationObj.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/UserControl.h"
-#include "platform/app/Application.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
-#include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/WaitUntil.h"
 
 namespace vyr::test {
 
@@ -57,22 +49,25 @@ bool EventProbe::IsActive() {
 }
 
 void EventProbe::OnEventRaise(std::string_view gameEvent, EventParam) {
-    events.push_back({std::string(gameEvent), Time::GameTime()});
+    names.emplace_back(gameEvent);
+    times.push_back(Time::GameTime());
 }
 
 int EventProbe::Count(std::string_view name) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [name](const Raised& e) { return e.name == name; }));
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
 }
 
 double EventProbe::FirstTime(std::string_view name) const {
-    for (const Raised& e : events) {
-        if (e.name == name) return e.gameTime;
-    }
-    return -1.0;
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1.0 : times[static_cast<std::size_t>(it - names.begin())];
 }
 
-std::shared_ptr<GameConfig> GameplayWorld::LoadConfigCopy() {
+void EventProbe::Clear() {
+    names.clear();
+    times.clear();
+}
+
+std::shared_ptr<GameConfig> GameWorld::LoadConfigCopy() {
     static std::shared_ptr<const GameConfig> loaded = [] {
         GameConfigLoadResult result =
             LoadGameConfig(std::filesystem::path(VYR_SOURCE_DIR) / "assets" / "config");
@@ -82,25 +77,8 @@ std::shared_ptr<GameConfig> GameplayWorld::LoadConfigCopy() {
     return loaded ? std::make_shared<GameConfig>(*loaded) : std::make_shared<GameConfig>();
 }
 
-// Narrower than the whole game's reset: worlds built on this one (the game-flow world) set the
-// application facts and bind the preference store before it runs.
-void GameplayWorld::ResetEngine() {
-    Pool::ClearAll();
-    Controllers::ClearAll();
-    BaseBehaviour::SingleClearFind();
-    RoutineScheduler::Clear();
-    TweenManager::Clear();
-    Time::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    PhysicsLayers::Reset();
-    Physics::SetGravity({0.0f, -9.81f});
-    Screen::Reset();
-    Camera::SetMain(nullptr);
-}
-
-GameplayWorld::GameplayWorld(Options options) {
-    ResetEngine();
+GameWorld::GameWorld(Options options) {
+    if (options.environment) options.environment();
     Random::Seed(options.seed);
     config = LoadConfigCopy();
     game = std::make_shared<Game>();
@@ -119,52 +97,59 @@ GameplayWorld::GameplayWorld(Options options) {
     if (options.withBus) {
         SceneObject* busObject = scene->CreateObject("EventController", root);
         bus = busObject->AddComponent<EventController>();
+        if (options.addControllers) options.addControllers(*busObject);
         events = scene->CreateObject("EventProbe", busObject)->AddComponent<EventProbe>();
     }
     SceneObject* cameraObject = scene->CreateObject("Main Camera", root);
     cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
     camera = cameraObject->AddComponent<Camera>();
-    BuildContainer(*root);
-    BuildField(*root);
+    BuildContainer(*root, options);
+    BuildField(*root, options.withFakeScreen);
     if (options.inputSurface) BuildInputSurface(*root);
     if (!options.withIndicator && indicator) indicator->Owner().SetActive(false);
-    Pool::Set<IScreenInGame>(screen);
-    field->GameState = screen;
+    if (fakeScreen) {
+        Pool::Set<IScreenInGame>(fakeScreen);
+        field->GameState = fakeScreen;
+    }
+    if (options.addParts) options.addParts(*this);
     root->SetActive(true);
     runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{FRAME, options.seed});
 }
 
-void GameplayWorld::BuildContainer(SceneObject& parent) {
+void GameWorld::BuildContainer(SceneObject& parent, const Options& options) {
     using C = ContainerSize;
+    const float inner = options.innerHalfWidth;
     SceneObject* container = scene->CreateObject("ShapeT0", &parent);
-    const float outer = C::INNER_HALF_WIDTH + C::WALL_THICKNESS;
+    const float outer = inner + C::WALL_THICKNESS;
     const float wallBottom = C::FLOOR_TOP - C::WALL_THICKNESS;
-    const float wallCentre = (wallBottom + C::WALL_TOP) * 0.5f;
-    const float wallX = C::INNER_HALF_WIDTH + C::WALL_THICKNESS * 0.5f;
+    const float wallCentre = (wallBottom + options.wallTop) * 0.5f;
+    const float wallHeight = options.wallTop - wallBottom;
+    const float wallX = inner + C::WALL_THICKNESS * 0.5f;
     floor = AddBox(*scene, *container, "Floor", {0.0f, C::FLOOR_TOP - C::WALL_THICKNESS * 0.5f},
                    {outer * 2.0f, C::WALL_THICKNESS}, GameplayNames::TAG_WALL, false);
-    leftWall =
-        AddBox(*scene, *container, "LeftWall", {-wallX, wallCentre},
-               {C::WALL_THICKNESS, C::WALL_TOP - wallBottom}, GameplayNames::TAG_WALL, false);
-    rightWall =
-        AddBox(*scene, *container, "RightWall", {wallX, wallCentre},
-               {C::WALL_THICKNESS, C::WALL_TOP - wallBottom}, GameplayNames::TAG_WALL, false);
+    leftWall = AddBox(*scene, *container, "LeftWall", {-wallX, wallCentre},
+                      {C::WALL_THICKNESS, wallHeight}, GameplayNames::TAG_WALL, false);
+    rightWall = AddBox(*scene, *container, "RightWall", {wallX, wallCentre},
+                       {C::WALL_THICKNESS, wallHeight}, GameplayNames::TAG_WALL, false);
     topDeadBox = AddBox(*scene, *container, "TopDeadBox", {0.0f, C::LINE + 0.5f},
-                        {C::INNER_HALF_WIDTH * 2.0f, 1.0f}, "Untagged", true);
-    deadLine = &AddBox(*scene, *container, "DeadLine", {0.0f, (C::LINE + C::ZONE_TOP) * 0.5f},
-                       {C::INNER_HALF_WIDTH * 2.0f, C::ZONE_TOP - C::LINE},
-                       GameplayNames::TAG_DEAD_LINE, true)
-                    ->Owner();
+                        {inner * 2.0f, 1.0f}, "Untagged", true);
+    if (options.withDangerLine) {
+        deadLine =
+            &AddBox(*scene, *container, "DeadLine", {0.0f, (C::LINE + C::ZONE_TOP) * 0.5f},
+                    {inner * 2.0f, C::ZONE_TOP - C::LINE}, GameplayNames::TAG_DEAD_LINE, true)
+                 ->Owner();
+    }
     dashLine = scene->CreateObject("DashLine", container);
+    if (!options.withDangerLine) return;
     SceneObject* warning = scene->CreateObject("NotificationObj", container);
     warning->transform.SetPosition({0.0f, C::LINE - 0.5f, 0.0f});
-    warning->transform.SetLocalScale({C::INNER_HALF_WIDTH * 2.0f, 1.0f, 1.0f});
+    warning->transform.SetLocalScale({inner * 2.0f, 1.0f, 1.0f});
     indicator = warning->AddComponent<NotificationObj>();
     indicator->m_LayerMask =
         PhysicsLayers::MaskOf(PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
 }
 
-void GameplayWorld::BuildField(SceneObject& parent) {
+void GameWorld::BuildField(SceneObject& parent, bool withFakeScreen) {
     SceneObject* fieldObject = scene->CreateObject("GamePlay", &parent);
     field = fieldObject->AddComponent<GamePlayGroup>();
     SceneObject* box = scene->CreateObject("BoxFruit", fieldObject);
@@ -178,10 +163,12 @@ void GameplayWorld::BuildField(SceneObject& parent) {
     control = scene->CreateObject("UserControl", &parent)->AddComponent<UserControl>();
     control->gamePlayGroup = field;
     control->mainCamera = camera;
-    screen = scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
+    if (withFakeScreen) {
+        fakeScreen = scene->CreateObject("ScreenInGame", &parent)->AddComponent<FakeScreenInGame>();
+    }
 }
 
-void GameplayWorld::BuildInputSurface(SceneObject& parent) {
+void GameWorld::BuildInputSurface(SceneObject& parent) {
     canvas = scene->CreateObject("Canvas", &parent);
     canvas->AddComponent<Canvas>();
     SceneObject* surface = scene->CreateObject("InputSurface", canvas);
@@ -193,30 +180,19 @@ void GameplayWorld::BuildInputSurface(SceneObject& parent) {
     control->m_EventTrigger = surface->AddComponent<EventTrigger>();
 }
 
-GameplayWorld::~GameplayWorld() {
-    runner.reset();
-    scene.reset();
-    ResetEngine();
-}
-
-void GameplayWorld::RunFrames(int frames) {
+void GameWorld::RunFrames(int frames) {
     runner->RunFrames(frames);
 }
 
-void GameplayWorld::RunSeconds(float seconds) {
+void GameWorld::RunSeconds(float seconds) {
     RunFrames(static_cast<int>(seconds / FRAME + 0.5));
 }
 
-bool GameplayWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    const int limit = static_cast<int>(maxSeconds / FRAME + 0.5);
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        RunFrames(1);
-    }
-    return done();
+bool GameWorld::RunUntil(const std::function<bool()>& done, float maxSeconds) {
+    return test::RunUntil(*runner, done, maxSeconds);
 }
 
-Fruit* GameplayWorld::PlaceFruit(TypeFruit type, Vec3 position) {
+Fruit* GameWorld::PlaceFruit(TypeFruit type, Vec3 position) {
     Fruit* fruit = pool->GetFruitFromPool(type);
     if (!fruit) return nullptr;
     fruit->Owner().SetParent(field->boxFruit.Get(), true);
@@ -229,17 +205,17 @@ Fruit* GameplayWorld::PlaceFruit(TypeFruit type, Vec3 position) {
     return fruit;
 }
 
-BoxCollider* GameplayWorld::AddShelf(Vec2 centre, Vec2 size) {
+BoxCollider* GameWorld::AddShelf(Vec2 centre, Vec2 size) {
     return AddBox(*scene, *root, "Shelf", centre, size, GameplayNames::TAG_WALL, false);
 }
 
-void GameplayWorld::Hand(TypeFruit held, std::deque<TypeFruit> after) {
+void GameWorld::Hand(TypeFruit held, std::deque<TypeFruit> after) {
     field->DestroyCurrentFruit();
-    screen->typeNextFruit = held;
-    screen->queuedNext = std::move(after);
+    fakeScreen->typeNextFruit = held;
+    fakeScreen->queuedNext = std::move(after);
 }
 
-Fruit* GameplayWorld::DropHeldAt(float x) {
+Fruit* GameWorld::DropHeldAt(float x) {
     const bool ready = RunUntil(
         [this] {
             Fruit* held = field->currentFruit.Get();
@@ -256,61 +232,33 @@ Fruit* GameplayWorld::DropHeldAt(float x) {
     return held;
 }
 
-Vec2 GameplayWorld::ToScreen(Vec2 world) const {
+Vec2 GameWorld::ToScreen(Vec2 world) const {
     return camera->WorldToScreen(world);
 }
 
-void GameplayWorld::PressAt(Vec2 world) {
+void GameWorld::PressAt(Vec2 world) {
     Input::FeedPointerDown(0, ToScreen(world), false);
     RunFrames(1);
 }
 
-void GameplayWorld::DragTo(Vec2 world) {
+void GameWorld::DragTo(Vec2 world) {
     Input::FeedPointerMove(0, ToScreen(world), false);
     RunFrames(1);
 }
 
-void GameplayWorld::ReleaseAt(Vec2 world) {
+void GameWorld::ReleaseAt(Vec2 world) {
     Input::FeedPointerMove(0, ToScreen(world), false);
     Input::FeedPointerUp(0, ToScreen(world), false);
     RunFrames(1);
 }
 
-int GameplayWorld::CountOnBoard(TypeFruit type) const {
+int GameWorld::CountOnBoard(TypeFruit type) const {
     return static_cast<int>(std::count_if(field->allFruit.begin(), field->allFruit.end(),
                                           [type](const Fruit* f) { return f->typeFruit == type; }));
 }
 
-void GameplayWorld::SetFront(Component* front) {
-    field->GameState = front ? front : static_cast<Component*>(screen);
-}
-
-void GameplayTest::SetUp() {
-    Log::SetEcho(false);
-    Log::SetFilter(LogFilter::Everything);
-    Log::ClearRecords();
-    world = std::make_unique<GameplayWorld>();
-}
-
-void GameplayTest::TearDown() {
-    world.reset();
-}
-
-GameplayWorld& GameplayTest::Build(GameplayWorld::Options options) {
-    world.reset();
-    world = std::make_unique<GameplayWorld>(std::move(options));
-    return *world;
-}
-
-int GameplayTest::LogCount(int level, std::string_view text) {
-    int count = 0;
-    for (const LogRecord& record : Log::Records()) {
-        if (static_cast<int>(record.level) == level &&
-            record.message.find(text) != std::string::npos) {
-            ++count;
-        }
-    }
-    return count;
+void GameWorld::SetFront(Component* front) {
+    field->GameState = front ? front : static_cast<Component*>(fakeScreen);
 }
 
 }  // namespace vyr::test
