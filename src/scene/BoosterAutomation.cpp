@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <typeinfo>
+#include <nlohmann/json.hpp>
 
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
