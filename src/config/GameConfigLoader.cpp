@@ -1,8 +1,8 @@
 #include "config/GameConfigLoader.h"
 
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "config/ConfigReader.h"
 #include "config/ProgressionConfigReader.h"

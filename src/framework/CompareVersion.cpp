@@ -47,8 +47,8 @@ std::optional<int> CompareVersion::Compare(std::string_view version,
     auto a = Parse(version);
     auto b = Parse(compareVersion);
     if (!a || !b) {
-        Log::Error("CompareVersion: not a version: \"" +
-                        std::string(a ? compareVersion : version) + "\"");
+        Log::Error("CompareVersion: not a version: \"" + std::string(a ? compareVersion : version) +
+                   "\"");
         return std::nullopt;
     }
     for (int i = 0; i < 4; ++i) {

@@ -82,7 +82,7 @@ SceneObject* TemplateHelper::Clone(const Template* recipe, SceneObject* parent) 
     Scene* scene = Scene::Current();
     if (!recipe || !scene) {
         Log::Error(recipe ? "TemplateHelper: no scene to clone into"
-                               : "TemplateHelper: clone without a template");
+                          : "TemplateHelper: clone without a template");
         return nullptr;
     }
     auto& waiting = P().inactive[recipe];

@@ -1,9 +1,9 @@
 #include "persistence/SaveInspector.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-#include <nlohmann/json.hpp>
 
 #include "persistence/JsonDotNetModule.h"
 #include "persistence/PlayerDataStorage.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <typeinfo>
-#include <nlohmann/json.hpp>
 
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"

@@ -1,8 +1,8 @@
 #include "scene/GameAutomation.h"
 
 #include <fstream>
-#include <typeinfo>
 #include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"

@@ -227,12 +227,12 @@ Tween TweenControl::MoveAxis(SceneObject& gameObj, NameAxis axis, float value, f
     TweenDef def = Def(gameObj.transform, easeType, delay, std::move(onComplete), late);
     def.target = &gameObj;
     Transform* t = &gameObj.transform;
-    Tween tween = Tween::To<float>([t, axis] {
-                                       Vec3 p = t->Position();
-                                       return AxisOf(p, axis);
-                                   },
-                                   [t, axis](float v) { t->SetPosition(WithAxis(t->Position(), axis, v)); },
-                                   value, time, def);
+    Tween tween = Tween::To<float>(
+        [t, axis] {
+            Vec3 p = t->Position();
+            return AxisOf(p, axis);
+        },
+        [t, axis](float v) { t->SetPosition(WithAxis(t->Position(), axis, v)); }, value, time, def);
     return Register(gameObj.transform, tween, Kind::Tweener, late);
 }
 
@@ -381,8 +381,9 @@ Tween TweenControl::LocalRotateY(Transform& trans, float cycle, float duration, 
     auto late = std::make_shared<Action>();
     TweenDef def = Def(trans, easeType, delay, std::move(onComplete), late);
     def.relative = true;
-    return Register(trans, Tween::LocalRotate(trans, WithAxis({}, NameAxis::numY, cycle * dir), duration, def),
-                    Kind::Tweener, late);
+    return Register(
+        trans, Tween::LocalRotate(trans, WithAxis({}, NameAxis::numY, cycle * dir), duration, def),
+        Kind::Tweener, late);
 }
 
 Tween TweenControl::LocalRotateLoop(Transform& trans, float cycle, float duration, float dir,

@@ -67,24 +67,34 @@ std::string StackTraceText() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (level == LogLevel::Info && state.filter.load() == LogFilter::WarningsAndErrors) return;
-    LogRecord record{std::string(message), level == LogLevel::Error ? StackTraceText() : std::string(),
-                     level, LocalDateTimeText()};
+    LogRecord record{std::string(message),
+                     level == LogLevel::Error ? StackTraceText() : std::string(), level,
+                     LocalDateTimeText()};
     if (state.echo.load()) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), record.message.c_str());
     }
@@ -98,9 +108,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& listener : listeners) listener(record);
 }
 
-void Log::SetFilter(LogFilter filter) { State().filter.store(filter); }
-LogFilter Log::Filter() { return State().filter.load(); }
-void Log::SetEcho(bool echo) { State().echo.store(echo); }
+void Log::SetFilter(LogFilter filter) {
+    State().filter.store(filter);
+}
+LogFilter Log::Filter() {
+    return State().filter.load();
+}
+void Log::SetEcho(bool echo) {
+    State().echo.store(echo);
+}
 
 std::vector<LogRecord> Log::Records() {
     std::lock_guard lock(State().mutex);

@@ -299,13 +299,13 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
     // count into shared state, not into this frame.
     auto arrived = std::make_shared<std::atomic<int>>(0);
     auto answered = std::make_shared<std::atomic<int>>(0);
-    server->Get("/hold", [arrived, answered, g = gate](const httplib::Request&,
-                                                       httplib::Response& res) {
-        ++*arrived;
-        g->Wait();
-        res.set_content("late", "text/plain");
-        ++*answered;
-    });
+    server->Get("/hold",
+                [arrived, answered, g = gate](const httplib::Request&, httplib::Response& res) {
+                    ++*arrived;
+                    g->Wait();
+                    res.set_content("late", "text/plain");
+                    ++*answered;
+                });
     server->Get("/fast", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("fast", "text/plain");
     });
