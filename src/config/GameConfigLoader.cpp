@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "config/BoosterConfigLoader.h"
 #include "config/ConfigReader.h"
 #include "config/FeatureConfigReader.h"
 #include "config/ProgressionConfigReader.h"
@@ -247,6 +248,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
         root, folder, "dailyChallengeConfig", warnings, ReadDailyChallengeConfig);
     config->tutorialConfig =
         ReadFeature<TutorialConfig>(root, folder, "tutorialConfig", warnings, ReadTutorialConfig);
+    config->freezeFruitConfig = ReadFeature<FreezeFruitConfig>(root, folder, "freezeFruitConfig",
+                                                               warnings, ReadFreezeFruitConfig);
+    config->rapidBoostConfig = ReadFeature<RapidBoostConfig>(root, folder, "rapidBoostConfig",
+                                                             warnings, ReadRapidBoostConfig);
     return config;
 }
 
