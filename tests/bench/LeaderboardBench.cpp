@@ -12,6 +12,7 @@
 #include "config/GameConfigLoader.h"
 #include "framework/Controllers.h"
 #include "framework/Pool.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/UiTree.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "progression/leaderboard/PopupFakeLeaderboard.h"
-#include "platform/core/EngineState.h"
 #include "scene/progression/LeaderboardUi.h"
 #include "scene/ui/UiCanvasLayout.h"
 

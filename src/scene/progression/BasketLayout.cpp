@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "art/BasketArt.h"
+#include "art/CandyPalette.h"
+#include "art/PanelPalette.h"
+#include "art/ResultArt.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,17 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/BasketMeter.h"
 #include "progression/PopupProgressRewardBasket.h"
-#include "art/BasketArt.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/HudSprites.h"
-#include "art/ResultArt.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/AutoRotate.h"
-#include "art/CandyPalette.h"
-#include "art/PanelPalette.h"
 
 namespace vyr {
 
