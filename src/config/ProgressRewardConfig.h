@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-class RandomPro;
-
 namespace vyr {
+
+class RandomPro;
 
 enum class TypeProgressReward : int32_t {
     NONE = 0,
