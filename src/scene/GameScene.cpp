@@ -11,8 +11,10 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/PopupScreenCollection.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
+#include "scene/progression/CollectionPageLayout.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
@@ -73,9 +75,11 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
-    // Home and its bottom bar cover the game; the menus open above everything else.
+    // The pages and their bottom bar cover the game; the menus open above everything else.
+    ScreenUI* collection =
+        BuildCollectionPage(*scene.CreateObject("PopupScreenCollection", canvas));
     HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(),
-                                  inGameScreen->GetComponent<ScreenInGame>());
+                                  inGameScreen->GetComponent<ScreenInGame>(), collection);
     BuildResultScreens(*canvas);
     BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);
