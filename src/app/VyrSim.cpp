@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLine.h"
 #include "scene/GameSession.h"
 #include "sim/Bot.h"
 #include "sim/ScoreComparison.h"
@@ -34,6 +35,7 @@ int Compare(const std::vector<std::string>& files) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vyr-sim: bots play many games of Vyr headless and report the score statistics"};
+    vyr::AddCommonOptions(app, "vyr-sim");
     vyr::SimOptions options;
     options.configDir = vyr::GamePaths::Resolve().configDir;
     options.outDir = "sim-out";
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "wrote " << (options.outDir / "results.csv").string() << ", "
               << (options.outDir / "scores.png").string() << " and "
-              << (options.outDir / "summary.txt").string() << "\n";
+              << (options.outDir / "summary.txt").string();
+    if (!run.residentKiB.empty()) std::cout << ", " << (options.outDir / "memory.csv").string();
+    std::cout << "\n";
     return 0;
 }

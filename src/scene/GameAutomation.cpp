@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/BoosterAutomation.h"
 #include "scene/ClockCommand.h"
+#include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ads/AdCommands.h"
@@ -63,7 +64,11 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"clear", player->numberFreeClearHelper},
                   {"rainbow", player->numberFreeRainbowHelper},
                   {"changeShape", player->numberFreeChangeShapeHelper},
-                  {"iceBreak", player->numberFreeIceBreakHelper}}}};
+                  {"iceBreak", player->numberFreeIceBreakHelper}}},
+                {"settings",
+                 {{"music", player->isMusicOn},
+                  {"sound", player->isSoundOn},
+                  {"vibrate", player->isVibrateOn}}}};
 }
 
 std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
@@ -134,6 +139,7 @@ Json GameAutomation::State(const Scene& scene) {
     if (!player.is_null()) {
         state["currencies"] = player["currencies"];
         state["freeHelpers"] = player["freeHelpers"];
+        state["settings"] = player["settings"];
     }
     state["flags"] = {{"gameIsLoadData", field->GameIsLoadData()},
                       {"isDailyChallenge", field->IsDailyChallenge()},
@@ -142,6 +148,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
+    AddFeatureState(state);
     return state;
 }
 
@@ -158,6 +165,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterFeatureCommands(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);
     runner.Register("drop", [&runner, answers](const ScriptLine& line) {

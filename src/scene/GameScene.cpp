@@ -5,8 +5,11 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -16,6 +19,7 @@
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/CollectionPageLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -45,6 +49,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
+    AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
 }
 
@@ -59,27 +64,33 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services) {
+                      const ServicesStartup& services, const SceneAudio& audio) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
     scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    scene.CreateObject("GameSound", root)
+        ->AddComponent<GameSoundPlayer>()
+        ->Setup(audio.output, audio.bank);
     BuildBus(*root, std::move(config), services);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);
     EventTrigger* input = BuildInputSurface(*canvas);
-    PlayFieldLayout::Build(*root, input);
+    auto* shapes = root->GetComponentInChildren<VariousButtonShapeController>(true);
+    PlayFieldLayout::Build(*root, input, authored->variousShapeConfig, *shapes);
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
+    auto* hud = inGameScreen->GetComponent<ScreenInGame>();
+    // The combo banner is drawn in the world: it follows the camera through an exchange.
+    shapes->moveWithCamera = {&hud->comboTextInGame->Owner(), &hud->comboBoneEffect->Owner()};
     // The pages and their bottom bar cover the game; the menus open above everything else.
     ScreenUI* collection =
         BuildCollectionPage(*scene.CreateObject("PopupScreenCollection", canvas));
-    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(),
-                                  inGameScreen->GetComponent<ScreenInGame>(), collection);
+    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(), hud, collection);
     BuildResultScreens(*canvas);
     BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);
@@ -88,6 +99,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.Instantiate(AdOverlayTemplate(), root);
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
+    HomeScreensLayout::BuildSettings(*canvas);
 
     root->SetActive(true);
 }

@@ -4,9 +4,18 @@
 
 namespace vyr {
 
+class AudioOutput;
 class GameConfig;
 class Scene;
+class SoundBank;
 struct ServicesStartup;
+
+/// What the game's sound plays through: nothing (silent) unless an output is given; without a
+/// bank the bank is built on a worker thread.
+struct SceneAudio {
+    AudioOutput* output = nullptr;
+    std::shared_ptr<const SoundBank> bank;
+};
 
 /// The game's scene, what an editor would author: the event bus with its controllers in their
 /// order (the data controller first, as the others read the player record in their awake step),
@@ -16,7 +25,7 @@ class GameScene {
 public:
     static constexpr const char* ROOT_NAME = "Game";
     static void Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services);
+                      const ServicesStartup& services, const SceneAudio& audio = {});
 };
 
 }  // namespace vyr

@@ -1,4 +1,5 @@
 #include "ui/PopupScreenHome.h"
+#include "ui/NumberFormatter.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "gameplay/GameplayTemplates.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
@@ -130,7 +131,9 @@ void PopupScreenHome::UpdateHomeButtonsState() {
     SetVisible(albumNotiImage, albumManager && albumManager->IsAlbumRewardAvailable());
     UpdateSideButtons();
     if (btnContinueGame) btnContinueGame->Owner().SetActive(CanContinueGame());
-    if (bestScoreText) bestScoreText->SetText(std::to_string(player ? player->bestScore : 0));
+    if (bestScoreText)
+        bestScoreText->SetText(
+            NumberFormatter::MinifySuperCashValue(player ? player->bestScore : 0));
 }
 
 void PopupScreenHome::UpdateSideButtons() {

@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 #include "framework/Game.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -69,6 +69,8 @@ public:
 class FakeChallenge : public IDailyChallengeProgress {
 public:
     void CountMerge(TypeFruit) override {}
+    void StartChallenge() override {}
+    bool IsOfferedToday() const override { return true; }
 };
 
 /// The home page and a collection page with the real bottom bar, the in-game screen under
@@ -283,10 +285,10 @@ TEST_F(HomeNavigationTest, ContinueIsOfferedExactlyForASavedBoardWithSavingOn) {
         EXPECT_EQ(home->CanContinueGame(), c.offered);
         ui->ShowScreen(inGame);
     }
-    // The best score is shown as it stands.
+    // The best score is shown as it stands, its thousands set apart.
     player->bestScore = 4321;
     GoHome();
-    EXPECT_EQ(home->bestScoreText->text, "4321");
+    EXPECT_EQ(home->bestScoreText->text, "4 321");
 }
 
 TEST_F(HomeNavigationTest, FeaturesNotInTheSceneLeaveTheirButtonsShownButDisabled) {
