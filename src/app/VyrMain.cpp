@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scene/FeatureSwitches.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "sim/ReplayCommand.h"
@@ -44,8 +46,28 @@ struct Options {
     std::string stateJson;
     std::string replay;
     bool window = false;
+    std::string features;
+    int survivalLevel = -1;
     bool verbose = false;
 };
+
+/// The developer's switches of the options; empty with `error` when they cannot be used.
+std::optional<vyr::FeatureSwitches> DeveloperSwitches(const CLI::App& app, const Options& options,
+                                                      std::string& error) {
+    vyr::FeatureSwitches switches;
+    const bool asked = app.count("--feature") > 0 || app.count("--survival-level") > 0;
+    if (asked && !options.development) {
+        error =
+            "--feature and --survival-level are for the development environment only: add --dev";
+        return std::nullopt;
+    }
+    if (app.count("--feature") > 0 && !switches.AddFeatures(options.features, error)) {
+        error = "--feature: " + error;
+        return std::nullopt;
+    }
+    if (app.count("--survival-level") > 0) switches.survivalLevel = options.survivalLevel;
+    return switches;
+}
 
 /// Service information goes to the data folder's log; the terminal shows warnings and errors
 /// only, unless asked for more. The last run's log is kept beside it.
@@ -137,10 +159,24 @@ int main(int argc, char** argv) {
                    "it ends in the recorded state")
         ->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "With --replay: show the playback in a window");
+    app.add_option("--feature", options.features,
+                   "With --dev: switch game options on over the A/B outcome, comma-separated: "
+                   "freeze, rapid, gift, shapes, controlV2");
+    app.add_option("--survival-level", options.survivalLevel,
+                   "With --dev: store this survival level in the player record (as the developer "
+                   "panel would); above 0 the tutorial counts as seen")
+        ->check(CLI::Range(0, 100000));
     app.add_flag("--verbose", options.verbose,
                  "Print every log message, information included (it always goes to vyr.log in "
                  "the data folder)");
     CLI11_PARSE(app, argc, argv);
+    std::string switchError;
+    const std::optional<vyr::FeatureSwitches> switches =
+        DeveloperSwitches(app, options, switchError);
+    if (!switches) {
+        std::cerr << "vyr: " << switchError << "\n";
+        return 2;
+    }
 
     if (!options.dataDir.empty()) vyr::Application::SetPersistentDataPath(options.dataDir);
     StartLogging(options, vyr::Application::PersistentDataPath());
@@ -164,7 +200,8 @@ int main(int argc, char** argv) {
     const vyr::GamePaths paths = vyr::GamePaths::Resolve();
     std::string error;
     std::unique_ptr<vyr::ReplayRecorder> recorder;
-    if (options.script.empty()) {
+    // Nor is a game with options switched on by hand: its replay would play without them.
+    if (options.script.empty() && switches->Empty()) {
         vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}, true};
         if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
         recorder = vyr::ReplayRecorder::Begin(recording, error);
@@ -178,6 +215,7 @@ int main(int argc, char** argv) {
     vyr::SessionOptions sessionOptions;
     sessionOptions.audio.output = audio.get();
     vyr::Scene scene;
+    sessionOptions.features = *switches;
     auto session = vyr::GameSession::Start(scene, paths, error, sessionOptions);
     if (!session) {
         std::cerr << "vyr: cannot start: " << error << "\n";

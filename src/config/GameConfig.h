@@ -6,7 +6,11 @@
 #include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
+#include "config/FakeLeaderboardDataConfig.h"
+#include "config/FreezeFruitConfig.h"
 #include "config/LevelConfig.h"
+#include "config/ProgressRewardConfig.h"
+#include "config/RapidBoostConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
@@ -28,8 +32,12 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    ProgressRewardConfig progressRewardConfig;
+    fakeleaderboard::FakeLeaderboardDataConfig fakeLeaderboardDataConfig;
     VariousShapeConfig variousShapeConfig;
     DailyChallengeConfig dailyChallengeConfig;
+    FreezeFruitConfig freezeFruitConfig;
+    RapidBoostConfig rapidBoostConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -1,8 +1,10 @@
 #include "config/GameConfigLoader.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
+#include "config/BoosterConfigLoader.h"
 #include "config/ConfigReader.h"
 #include "config/FeatureConfigReader.h"
 #include "config/ProgressionConfigReader.h"
@@ -240,6 +242,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    auto [basketName, basket] = sub("progressRewardConfig");
+    config->progressRewardConfig = ReadProgressRewardConfig(ConfigReader(basketName, basket));
+    auto [boardName, board] = sub("fakeLeaderboardDataConfig");
+    config->fakeLeaderboardDataConfig = ReadFakeLeaderboardConfig(ConfigReader(boardName, board));
     config->variousShapeConfig = ReadFeature<VariousShapeConfig>(root, folder, "variousShapeConfig",
                                                                  warnings, ReadVariousShapeConfig);
     // Without its file every container is the plain one.
@@ -250,6 +256,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
         root, folder, "dailyChallengeConfig", warnings, ReadDailyChallengeConfig);
     config->tutorialConfig =
         ReadFeature<TutorialConfig>(root, folder, "tutorialConfig", warnings, ReadTutorialConfig);
+    config->freezeFruitConfig = ReadFeature<FreezeFruitConfig>(root, folder, "freezeFruitConfig",
+                                                               warnings, ReadFreezeFruitConfig);
+    config->rapidBoostConfig = ReadFeature<RapidBoostConfig>(root, folder, "rapidBoostConfig",
+                                                             warnings, ReadRapidBoostConfig);
     return config;
 }
 

@@ -5,6 +5,8 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/freeze/FreezeFruitController.h"
+#include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
@@ -15,6 +17,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PopupScreenCollection.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
+#include "scene/FeatureSwitches.h"
+#include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/CollectionPageLayout.h"
@@ -41,16 +46,25 @@ T* AddController(SceneObject& bus, const char* name) {
 }
 
 void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
-              const ServicesStartup& services) {
+              const ServicesStartup& services, const FeatureSwitches& features) {
     SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
+    // Right after the player record is loaded, before anything reads the options.
+    if (!features.Empty()) {
+        AddController<FeatureSwitchController>(*bus, "FeatureSwitchController")->switches =
+            features;
+    }
+    // After the data controller, which registers the configuration it reads.
+    AddController<fakeleaderboard::FakeLeaderboardController>(*bus, "FakeLeaderboardController");
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
+    AddController<FreezeFruitController>(*bus, "FreezeFruitController");
+    BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }
 
 /// The transparent full-screen surface under every screen that feeds the touch control.
@@ -64,7 +78,8 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services, const SceneAudio& audio) {
+                      const ServicesStartup& services, const SceneAudio& audio,
+                      const FeatureSwitches& features) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     const std::shared_ptr<const GameConfig> authored = config;
@@ -74,7 +89,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.CreateObject("GameSound", root)
         ->AddComponent<GameSoundPlayer>()
         ->Setup(audio.output, audio.bank);
-    BuildBus(*root, std::move(config), services);
+    BuildBus(*root, std::move(config), services, features);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);

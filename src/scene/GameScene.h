@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "scene/FeatureSwitches.h"
+
 namespace vyr {
 
 class AudioOutput;
@@ -24,8 +26,10 @@ struct SceneAudio {
 class GameScene {
 public:
     static constexpr const char* ROOT_NAME = "Game";
+    /// `features`: options a developer switched on (none: the A/B outcome alone).
     static void Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services, const SceneAudio& audio = {});
+                      const ServicesStartup& services, const SceneAudio& audio = {},
+                      const FeatureSwitches& features = {});
 };
 
 }  // namespace vyr

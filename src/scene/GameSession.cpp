@@ -64,7 +64,7 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
     std::unique_ptr<GameSession> session(new GameSession());
     session->m_Config = std::shared_ptr<GameConfig>(std::move(loaded.config));
     if (options.drawArt) session->m_Art = GameArt::Install(session->m_Config);
-    GameScene::Build(scene, session->m_Config, services, options.audio);
+    GameScene::Build(scene, session->m_Config, services, options.audio, options.features);
     session->m_PauseListener = Application::AddPauseListener([](bool paused) {
         if (EventController* bus = EventController::Instance()) bus->OnApplicationPause(paused);
     });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "scene/FeatureSwitches.h"
 #include "scene/GameScene.h"
 
 namespace vyr {
@@ -37,6 +38,9 @@ struct SessionOptions {
     /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
     /// balance simulator. The rules are the same either way.
     bool drawArt = true;
+    /// Game options and the survival level a developer set by hand (`--feature`,
+    /// `--survival-level`); empty in a player's game.
+    FeatureSwitches features;
     /// The sound's output and bank (none: the game is silent).
     SceneAudio audio;
 };
