@@ -71,8 +71,8 @@ struct HelperSlot {
 constexpr std::array<HelperSlot, 4> HELPER_SLOTS{{
     {HelperType::Bomb, "HelperBomb", "Pop any fruit you pick"},
     {HelperType::Clear, "HelperClear", "Clear away the small fruits"},
-    {HelperType::Upgrade, "HelperUpgrade", "Turn a fruit into the next one"},
-    {HelperType::Shake, "HelperShake", "Shake the box to shuffle the fruits"},
+    {HelperType::Upgrade, "HelperUpgrade", "Turn a fruit into the next"},
+    {HelperType::Shake, "HelperShake", "Shake the box, fruits jump!"},
 }};
 
 void Scale(SceneObject& node, float s) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
 #include "platform/render/Sprite.h"
 
 namespace vyr {
@@ -43,6 +45,11 @@ struct ResultSprites {
     Sprite shard;
 
     static const ResultSprites& Get();
+    /// The result screens' cream card of `size` canvas units, their ribbon title and a candy
+    /// button, for the screens drawn in their style.
+    static Sprite CardOf(Vec2 size);
+    static Sprite TitleOf(const char* text);
+    static Sprite ButtonOf(Vec2 size, Color body, const char* caption, bool video);
 };
 
 }  // namespace vyr
