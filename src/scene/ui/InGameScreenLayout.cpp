@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -153,6 +154,8 @@ Button* BuildHelper(SceneObject& row, const HelperSlot& slot, float x) {
                                 {BADGE_DIAMETER, BADGE_DIAMETER}, "0", BADGE_FONT, Color::White());
     Image* plus = NativeImage(*node, "Plus", CENTER, BADGE_OFFSET, art.plusBadge);
 
+    // Lets the screen open the button to touches meant for the fruits behind it.
+    node->AddComponent<CanvasGroup>();
     auto* helper = node->AddComponent<BaseHelper>();
     helper->helperType = slot.type;
     helper->button = button;
