@@ -1,6 +1,7 @@
 #include "config/GameConfigLoader.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "config/BoosterConfigLoader.h"
@@ -237,6 +238,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    auto [basketName, basket] = sub("progressRewardConfig");
+    config->progressRewardConfig = ReadProgressRewardConfig(ConfigReader(basketName, basket));
+    auto [boardName, board] = sub("fakeLeaderboardDataConfig");
+    config->fakeLeaderboardDataConfig = ReadFakeLeaderboardConfig(ConfigReader(boardName, board));
     config->variousShapeConfig = ReadFeature<VariousShapeConfig>(root, folder, "variousShapeConfig",
                                                                  warnings, ReadVariousShapeConfig);
     // Without its file every container is the plain one.

@@ -16,6 +16,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
 #include "scene/FeatureSwitches.h"
 #include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
@@ -52,6 +53,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
         AddController<FeatureSwitchController>(*bus, "FeatureSwitchController")->switches =
             features;
     }
+    // After the data controller, which registers the configuration it reads.
+    AddController<fakeleaderboard::FakeLeaderboardController>(*bus, "FakeLeaderboardController");
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");

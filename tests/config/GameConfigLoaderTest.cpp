@@ -201,6 +201,19 @@ TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMemb
                     [](json& j) { j["dailyRewardDatas"] = json::array(); });
          },
          "daily_reward_config.json: member dailyRewardDatas must hold at least 1"},
+        {"basket level id twice",
+         [](BrokenConfig& c) {
+             c.Edit("progress_reward_config.json",
+                    [](json& j) { j["listProgressRewardData"][4]["levelId"] = 2; });
+         },
+         "progress_reward_config.json: member listProgressRewardData[4].levelId repeats a level "
+         "id"},
+        {"top fruit falling back on a top fruit",
+         [](BrokenConfig& c) {
+             c.Edit("progress_reward_config.json",
+                    [](json& j) { j["topFruitFallback"]["rewardProgress"] = 1; });
+         },
+         "progress_reward_config.json: member topFruitFallback.rewardProgress must be a helper"},
         {"bad colour",
          [](BrokenConfig& c) {
              c.Edit("theme_fruit.json",

@@ -23,7 +23,7 @@ Sprite Ui(std::shared_ptr<Texture> texture) {
 }
 
 Sprite Card(Vec2 size) {
-    return ResultSprites::CardOf(size);
+    return ResultSprites::Card(size);
 }
 
 Sprite Title(const char* text) {

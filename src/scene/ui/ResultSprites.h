@@ -45,9 +45,9 @@ struct ResultSprites {
     Sprite shard;
 
     static const ResultSprites& Get();
-    /// The result screens' cream card of `size` canvas units, their ribbon title and a candy
-    /// button, for the screens drawn in their style.
-    static Sprite CardOf(Vec2 size);
+    /// A cream result card of another size, painted as the cards above are.
+    static Sprite Card(Vec2 size);
+    /// Their ribbon title and a candy button, for the screens drawn in their style.
     static Sprite TitleOf(const char* text);
     static Sprite ButtonOf(Vec2 size, Color body, const char* caption, bool video);
 };
