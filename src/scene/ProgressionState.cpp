@@ -49,12 +49,23 @@ Json LeaderboardJson(const fakeleaderboard::FakeLeaderboardController& board) {
         {"gamesFinished", save.gamesFinished}};
 }
 
+Json CollectionJson(const PlayerSecret& player, const GameConfig& config) {
+    auto inUse = config.themeCollectionConfig.GetThemeConfigWithID(player.themeSelected);
+    return Json{
+        {"themeSelected", player.themeSelected},
+        {"themeInUse", inUse ? Json(inUse->idItem) : Json(nullptr)},
+        {"themeInForce", config.themeConfig ? Json(config.themeConfig->idItem) : Json(nullptr)},
+        {"ownedThemes", player.listThemeUnlocked}};
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
     const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
     const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
-    state["dailyReward"] = player && config ? DailyRewardJson(*player, *config) : Json(nullptr);
+    const bool ready = player && config;
+    state["dailyReward"] = ready ? DailyRewardJson(*player, *config) : Json(nullptr);
+    state["collection"] = ready ? CollectionJson(*player, *config) : Json(nullptr);
     state["basket"] = player ? BasketJson(*player) : Json(nullptr);
     const auto* board = fakeleaderboard::Leaderboard();
     state["leaderboard"] = board ? LeaderboardJson(*board) : Json(nullptr);
