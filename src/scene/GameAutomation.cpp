@@ -75,20 +75,6 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"vibrate", player->isVibrateOn}}}};
 }
 
-/// Waits, frame by frame, while `busy` holds; the reason when a screen in front blocks, or
-/// `timeout` after `seconds` of game time (no limit when negative).
-template <class Busy, class Blocked>
-std::string WaitWhile(ScriptRunner& runner, Busy busy, Blocked blocked, double seconds,
-                      const char* timeout) {
-    const double until = Time::GameTime() + seconds;
-    while (busy()) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        if (seconds >= 0.0 && Time::GameTime() > until) return timeout;
-        runner.RunFrames(1);
-    }
-    return {};
-}
-
 std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
                         const StandingAnswers& answers) {
     auto x = ScriptNumber(line, 0);
@@ -108,16 +94,28 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
     };
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
+    // Only time with the game in front and its container in place counts: an answered screen
+    // or an exchange of the container may hold it up for a while.
+    double until = Time::GameTime() + DROP_WAIT_SECONDS;
+    auto step = [&runner, &field, &until] {
+        runner.RunFrames(1);
+        if (!field.IsScreenInGameFront() || field.inChangeShape) {
+            until = Time::GameTime() + DROP_WAIT_SECONDS;
+        }
+    };
+    auto touch = [&runner, &step, at] {
+        Input::FeedPointerDown(0, at, false);
+        runner.RunFrames(1);
+        Input::FeedPointerUp(0, at, false);
+        step();
+    };
     for (int tap = 1;; ++tap) {
         // The container being exchanged takes no drop; the exchange ends on its own.
-        std::string why = WaitWhile(
-            runner, [&field] { return field.inChangeShape; }, blocked, -1.0, "");
-        if (why.empty()) {
-            why = WaitWhile(
-                runner, [control] { return !control->CanDropFruit(); }, blocked, DROP_WAIT_SECONDS,
-                "no fruit could be dropped within 5 seconds");
+        while (field.inChangeShape || !control->CanDropFruit()) {
+            if (std::string why = blocked(); !why.empty()) return why;
+            if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
+            step();
         }
-        if (!why.empty()) return why;
         const Fruit* held = field.currentFruit.Get();
         // The pool may hand the same fruit object out again at once (a dropped fruit that
         // merged at its first touch): a new fruit in hand is told by the count handed out.
@@ -125,23 +123,24 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         auto inHand = [&field, held, spawned] {
             return held && field.currentFruit.Get() == held && field.fruitSpawned == spawned;
         };
-        Input::FeedPointerDown(0, at, false);
-        runner.RunFrames(1);
-        Input::FeedPointerUp(0, at, false);
-        runner.RunFrames(1);
+        touch();
         // Merges of earlier drops can start an exchange between the press and the release,
         // and the touch control ignores a release during one: tap again once it is over, as
         // a player would.
         if (inHand() && !control->inChaseDrop && field.inChangeShape && tap < MAX_TAPS) continue;
-        // The drop point glides to the finger and lets go on arrival; an exchange of the
-        // container begun meanwhile holds the glide until it ends.
-        double deadline = Time::GameTime() + DROP_WAIT_SECONDS;
+        // The drop point glides to the finger and lets go on arrival; a screen that came in
+        // front meanwhile took the touch, so it is made again once the game is back.
+        bool interrupted = false;
         while (inHand()) {
             if (std::string why = blocked(); !why.empty()) return why;
-            if (Time::GameTime() > deadline) return "the fruit was not dropped";
-            const double before = Time::GameTime();
-            runner.RunFrames(1);
-            if (field.inChangeShape) deadline += Time::GameTime() - before;
+            if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
+            if (!field.IsScreenInGameFront()) {
+                interrupted = true;
+            } else if (interrupted && control->CanDropFruit()) {
+                interrupted = false;
+                touch();
+            }
+            step();
         }
         return {};
     }
