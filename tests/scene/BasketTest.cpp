@@ -19,13 +19,15 @@ namespace {
 
 using Kind = TypeProgressReward;
 
-/// The whole game with every fruit already announced (no popup interrupts the drops).
+/// The whole game with every fruit already announced (no popup interrupts the drops) and the
+/// tutorial seen (its starting fruits would fill the board the tests expect empty).
 class BasketTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         ASSERT_TRUE(Start()) << error;
         player = Pool::Get<PlayerSecret>();
+        player->wasShowTutorial = true;
         for (int t = 1; t <= 11; ++t) player->listTypeFruitWasShowUnlocked.push_back(TypeFruit(t));
         field = Pool::Get<GamePlayGroup>();
         basket = UIGroup::GetScreen<PopupProgressRewardBasket>();

@@ -8,12 +8,14 @@
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
+#include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/EngineState.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
+#include "progression/PopupProgressRewardBasket.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/PopupNewFruitPop.h"
@@ -26,14 +28,19 @@ namespace fs = std::filesystem;
 
 TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     ASSERT_TRUE(Start()) << error;
+    // Past the tutorial: forty drops on top of its starting fruits would overflow the box.
+    Pool::Get<PlayerSecret>()->wasShowTutorial = true;
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
     // A merge that reaches a new big fruit is announced (it pauses the game); the player says
-    // no thanks, then drops as soon as a fruit is in hand.
+    // no thanks, leaves a full basket for later, then drops as soon as a fruit is in hand.
     auto readyToDrop = [this] {
         for (int frame = 0; frame < 600; ++frame) {
             auto* announcement = UIGroup::GetScreen<PopupNewFruitPop>();
+            auto* basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
             if (announcement && announcement->IsShow()) {
                 if (!Play("button BtnNoThanks").empty()) return false;
+            } else if (basket && basket->IsShow()) {
+                if (!Play("button BtnCloseBasket").empty()) return false;
             } else if (GamePlayGroup* field = Pool::Get<GamePlayGroup>();
                        field->IsScreenInGameFront() && field->currentFruit.Get() &&
                        field->currentFruit.Get()->canDrop) {
@@ -50,7 +57,7 @@ TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     const fs::path picture = dataDir / "shot.png";
     // A merge of the last drops may still be announced.
     ASSERT_EQ(Play("wait 1s"), "");
-    ASSERT_TRUE(readyToDrop());
+    ASSERT_TRUE(readyToDrop()) << GameAutomation::State(*scene)["frontScreen"];
     ASSERT_EQ(Play("screenshot " + picture.string()), "");
 
     const auto state = GameAutomation::State(*scene);

@@ -42,6 +42,8 @@ void TutorialController::OnEventRaise(std::string_view gameEvent, EventParam) {
 void TutorialController::OnGameStarted(std::string_view gameEvent) {
     Show(tutorialStep1, false);
     Show(tutorialStep2, false);
+    const bool startedByProgram = !m_GameSeen;
+    m_GameSeen = true;
     const PlayerSecret* player = Pool::Has<PlayerSecret>() ? PlayerData() : nullptr;
     if (!player || player->wasShowTutorial) return;
     // A challenge is no first game: its merges must not end the tutorial behind its back.
@@ -49,7 +51,11 @@ void TutorialController::OnGameStarted(std::string_view gameEvent) {
         StopTutorial();
         return;
     }
-    StartTutorial(gameEvent == EventList::GamePlay::NEW_GAME);
+    // The game the program opens with keeps a board left for resuming until its first drop:
+    // starting fruits landing on their own would overwrite it. A game the player starts lays
+    // them.
+    const bool boardKept = startedByProgram && !player->playerLevelDataSave.allFruitData.empty();
+    StartTutorial(gameEvent == EventList::GamePlay::NEW_GAME && !boardKept);
 }
 
 void TutorialController::StartTutorial(bool layStartingBoard) {

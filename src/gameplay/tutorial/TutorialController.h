@@ -22,7 +22,9 @@ class SceneObject;
 /// record's `wasShowTutorial` is set for good and saved.
 ///
 /// It runs at a normal game (new or resumed) of a player who has not seen it, and only then:
-/// a new game also lays the prepared starting board (`GameConfig::tutorialConfig`). A game
+/// a new game also lays the prepared starting board (`GameConfig::tutorialConfig`), except the
+/// game the program opens with while a board is kept for resuming (the starting fruits would
+/// replace it before any drop). A game
 /// started again before the first merge shows it again from the first overlay; a daily
 /// challenge stops it (its merges do not count) until the next normal game.
 ///
@@ -65,6 +67,8 @@ private:
     void OnStep1Done();
 
     RoutineId m_Routine = 0;
+    /// A game has started in this run (the first one is opened by the program itself).
+    bool m_GameSeen = false;
 };
 
 }  // namespace vyr
