@@ -43,6 +43,13 @@ protected:
             EXPECT_NEAR(fruits[i]["x"].get<double>(), rows[i].positionFruit.x, 0.3) << i;
         }
     }
+    /// Runs until `screen` is in front (at most 12 s of game time).
+    bool WaitForFront(const std::string& screen) {
+        for (int wait = 0; wait < 48 && State()["frontScreen"] != screen; ++wait) {
+            if (!Play("wait 0.25s").empty()) return false;
+        }
+        return State()["frontScreen"] == screen;
+    }
     /// Drops in the middle until the first merge (the two first fruits are alike).
     void MergeOnce() {
         for (int drop = 0; drop < 4 && State()["merges"] == 0; ++drop) {
@@ -54,7 +61,7 @@ protected:
 
 TEST_F(TutorialTest, TheFirstMergeMovesToTheSecondHintWhichEndsTheTutorialForGood) {
     ASSERT_TRUE(Start()) << error;
-    ASSERT_EQ(Play("when PopupNewFruitPop button BtnNoThanks\nwait 10"), "");
+    ASSERT_EQ(Play("wait 10"), "");
     EXPECT_EQ(Step(), 1);
     EXPECT_FALSE(Seen());
     ExpectStartingBoard();
@@ -69,16 +76,13 @@ TEST_F(TutorialTest, TheFirstMergeMovesToTheSecondHintWhichEndsTheTutorialForGoo
     MergeOnce();
     EXPECT_EQ(Step(), 2);
     EXPECT_TRUE(Seen());
-    // Two seconds with the game in front: the new fruit's card (declined behind an
-    // interstitial) comes first.
-    for (int wait = 0; wait < 60 && State()["frontScreen"] != "ScreenInGame"; ++wait) {
-        ASSERT_EQ(Play("wait 0.25s"), "");
-    }
-    ASSERT_EQ(State()["frontScreen"], "ScreenInGame");
+    // Two seconds with the game in front: the time behind the card of the new fruit the merge
+    // made (declined behind an interstitial) does not count.
+    ASSERT_TRUE(WaitForFront("PopupNewFruitPop"));
+    ASSERT_EQ(Play("button BtnNoThanks"), "");
+    ASSERT_TRUE(WaitForFront("ScreenInGame"));
     EXPECT_EQ(Step(), 2);
-    ASSERT_EQ(Play("wait 1.5s"), "");
-    EXPECT_EQ(Step(), 2);
-    ASSERT_EQ(Play("wait 1s"), "");
+    ASSERT_EQ(Play("wait 2.1s"), "");
     EXPECT_EQ(Step(), 0);
 
     // Stored at the merge: a killed and restarted game starts without the tutorial, on an

@@ -9,6 +9,7 @@
 #include "gameplay/screens/IScreenInGame.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr {
@@ -94,10 +95,12 @@ Routine TutorialController::IEnumTemplateTutorial() {
     Show(tutorialStep1, false);
     Show(tutorialStep2, true);
     OnStep1Done();
-    // The first merge makes a fruit the player has not seen, whose card covers the game: the
-    // hint's time runs once the game is in front again.
-    co_await WaitUntil{[] { return IsGameInFront(); }};
-    co_await WaitRealSeconds{STEP_2_SECONDS};
+    // The first merge makes a fruit the player has not seen, whose card covers the game for a
+    // while: only time with the game in front counts.
+    for (float shown = 0.0f; shown < STEP_2_SECONDS;) {
+        co_await WaitFrame{};
+        if (IsGameInFront()) shown += Time::UnscaledDeltaTime();
+    }
     Show(tutorialStep2, false);
     m_Routine = 0;
 }

@@ -18,7 +18,7 @@ class SceneObject;
 
 /// The first-play tutorial: two hint overlays, the first (how to drop) until the player's
 /// first merge, the second (merging) after it for two seconds of real time with the game in
-/// front (the card of the new fruit that merge made comes first); at the second the player
+/// front (not behind the card of the new fruit that merge made); at the second the player
 /// record's `wasShowTutorial` is set for good and saved.
 ///
 /// It runs at a normal game (new or resumed) of a player who has not seen it, and only then:
@@ -53,7 +53,7 @@ public:
     /// waits for ever).
     std::shared_ptr<EventYieldWait> WaitForEvent(std::string_view gameEvent);
     /// The tutorial routine: step 1 until "GAMEPLAY_TUTORIAL_STEP_1", then the flag, step 2
-    /// for `STEP_2_SECONDS` of real time once the game is in front.
+    /// for `STEP_2_SECONDS` of real time with the game in front.
     Routine IEnumTemplateTutorial();
     /// The overlay shown now.
     Step CurrentStep() const;
