@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progression/AlbumChapterViewButton.h"
 #include "progression/AlbumData.h"
 #include "progression/AlbumManager.h"
 #include "progression/AlbumPiece.h"
@@ -61,7 +62,9 @@ TEST(AlbumPrices, AChapterTotalIsSplitWithTheDearerPiecesSpreadEvenly) {
     for (const Case& c : cases) {
         const std::vector<int> prices = AlbumData::splitPrice(c.total, c.count);
         EXPECT_EQ(prices, c.prices) << c.total << " over " << c.count;
-        if (!prices.empty()) EXPECT_EQ(std::accumulate(prices.begin(), prices.end(), 0), c.total);
+        if (!prices.empty()) {
+            EXPECT_EQ(std::accumulate(prices.begin(), prices.end(), 0), c.total);
+        }
     }
 }
 
@@ -131,6 +134,7 @@ TEST_F(AlbumTest, PiecesBuiltWithHammersCompleteTheChapterOnceAndItsRewardPaysOn
     Seconds(1.0f);
     ASSERT_TRUE(album->backBtn->Click());
     EXPECT_FALSE(album->IsInAlbum());
+    Seconds(0.5f);  // the home elements fly back first
     Settle();
     EXPECT_EQ(album->CurrentRewardAmount(), 0);
     EXPECT_EQ(BarText(CurrencyType::Ticket), "3");
