@@ -18,9 +18,8 @@ int Pixels(float size) {
 }  // namespace
 
 const std::vector<ChapterArt>& Chapters() {
-    static const std::vector<ChapterArt> chapters{OrchardChapter(), SeasideChapter(),
-                                                  NightSkyChapter(), BakeryChapter(),
-                                                  ToyRoomChapter()};
+    static const std::vector<ChapterArt> chapters{
+        OrchardChapter(), SeasideChapter(), NightSkyChapter(), BakeryChapter(), ToyRoomChapter()};
     return chapters;
 }
 

@@ -124,7 +124,7 @@ void Fence(cairo_t* cr) {
 void Flowers(cairo_t* cr) {
     const Color colors[] = {Color::Rgba8(0xFF, 0x7A, 0xA8), Color::Rgba8(0xFF, 0xB3, 0x47),
                             Color::Rgba8(0xB3, 0x88, 0xEB), Color::Rgba8(0xFF, 0xF0, 0x8A)};
-    const Vec2 spots[] = {{60, 1160}, {130, 1200}, {200, 1150}, {270, 1215}, {830, 1180},
+    const Vec2 spots[] = {{60, 1160},  {130, 1200}, {200, 1150},  {270, 1215}, {830, 1180},
                           {900, 1140}, {970, 1200}, {1040, 1150}, {760, 1230}};
     int i = 0;
     for (Vec2 spot : spots) Flower(cr, spot, 52, colors[i++ % 4]);

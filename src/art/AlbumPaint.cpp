@@ -100,8 +100,8 @@ void Cloud(cairo_t* cr, Vec2 base, float width) {
                    base.x + 0.6f * u, base.y - 3.4f * u);
     cairo_curve_to(cr, base.x + 1.8f * u, base.y - 4.8f * u, base.x + 4.6f * u, base.y - 4 * u,
                    base.x + 4.2f * u, base.y - 2 * u);
-    cairo_curve_to(cr, base.x + 6.2f * u, base.y - 2 * u, base.x + 6.2f * u, base.y,
-                   base.x + 5 * u, base.y);
+    cairo_curve_to(cr, base.x + 6.2f * u, base.y - 2 * u, base.x + 6.2f * u, base.y, base.x + 5 * u,
+                   base.y);
     cairo_close_path(cr);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, base.y - 5 * u, 0, base.y);
     cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
@@ -153,7 +153,8 @@ void Flower(cairo_t* cr, Vec2 ground, float size, Color petals) {
     Candy(cr, Color::Rgba8(0x4C, 0xB8, 0x5A), 0);
     for (int i = 0; i < 5; ++i) {
         const float a = -PI / 2 + PI * 2 * static_cast<float>(i) / 5;
-        art::CirclePath(cr, {head.x + std::cos(a) * size * 0.28f, head.y + std::sin(a) * size * 0.28f},
+        art::CirclePath(cr,
+                        {head.x + std::cos(a) * size * 0.28f, head.y + std::sin(a) * size * 0.28f},
                         size * 0.22f);
     }
     Candy(cr, petals, std::max(1.5f, size * 0.04f));
@@ -163,12 +164,12 @@ void Flower(cairo_t* cr, Vec2 ground, float size, Color petals) {
 
 void Twinkle(cairo_t* cr, Vec2 c, float r, Color color) {
     cairo_move_to(cr, c.x, c.y - r);
-    cairo_curve_to(cr, c.x + r * 0.12f, c.y - r * 0.12f, c.x + r * 0.12f, c.y - r * 0.12f,
-                   c.x + r, c.y);
+    cairo_curve_to(cr, c.x + r * 0.12f, c.y - r * 0.12f, c.x + r * 0.12f, c.y - r * 0.12f, c.x + r,
+                   c.y);
     cairo_curve_to(cr, c.x + r * 0.12f, c.y + r * 0.12f, c.x + r * 0.12f, c.y + r * 0.12f, c.x,
                    c.y + r);
-    cairo_curve_to(cr, c.x - r * 0.12f, c.y + r * 0.12f, c.x - r * 0.12f, c.y + r * 0.12f,
-                   c.x - r, c.y);
+    cairo_curve_to(cr, c.x - r * 0.12f, c.y + r * 0.12f, c.x - r * 0.12f, c.y + r * 0.12f, c.x - r,
+                   c.y);
     cairo_curve_to(cr, c.x - r * 0.12f, c.y - r * 0.12f, c.x - r * 0.12f, c.y - r * 0.12f, c.x,
                    c.y - r);
     cairo_close_path(cr);

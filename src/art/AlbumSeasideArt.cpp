@@ -124,10 +124,10 @@ void Palm(cairo_t* cr) {
         const float rad = a * static_cast<float>(M_PI) / 180.0f;
         const Vec2 tip{235 + std::cos(rad) * 170, 690 + std::sin(rad) * 90 + 60};
         cairo_move_to(cr, 235, 690);
-        cairo_curve_to(cr, 235 + std::cos(rad) * 80, 630 + std::sin(rad) * 40, tip.x,
-                       tip.y - 60, tip.x, tip.y);
-        cairo_curve_to(cr, tip.x - std::cos(rad) * 40, tip.y - 30, 235 + std::cos(rad) * 40,
-                       690, 235, 700);
+        cairo_curve_to(cr, 235 + std::cos(rad) * 80, 630 + std::sin(rad) * 40, tip.x, tip.y - 60,
+                       tip.x, tip.y);
+        cairo_curve_to(cr, tip.x - std::cos(rad) * 40, tip.y - 30, 235 + std::cos(rad) * 40, 690,
+                       235, 700);
         cairo_close_path(cr);
         Candy(cr, PALM, 4);
     }

@@ -38,10 +38,10 @@ std::shared_ptr<Texture> DrawProgressTrack(Vec2 size) {
 std::shared_ptr<Texture> DrawProgressFill(Vec2 size) {
     CairoCanvas canvas(static_cast<int>(size.x + 0.5f), static_cast<int>(size.y + 0.5f));
     const float r = size.y * 0.5f;
-    canvas.FillRoundedRect({0, 0, size.x, size.y}, r,
-                           Paint::Linear({0, 0}, {0, size.y},
-                                         {{0.0f, Color::Lerp(FILL, Color::White(), 0.35f)},
-                                          {1.0f, FILL}}));
+    canvas.FillRoundedRect(
+        {0, 0, size.x, size.y}, r,
+        Paint::Linear({0, 0}, {0, size.y},
+                      {{0.0f, Color::Lerp(FILL, Color::White(), 0.35f)}, {1.0f, FILL}}));
     canvas.FillRoundedRect({r * 0.6f, size.y * 0.12f, size.x - r * 1.2f, size.y * 0.3f},
                            size.y * 0.15f, Color::White().WithAlpha(0.4f));
     return canvas.ToTexture();

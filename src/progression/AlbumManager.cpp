@@ -111,8 +111,8 @@ void AlbumManager::UpdateProgressBar() {
         chapterTitleText->SetText("Chapter " + std::to_string(currentAlbum->ChapterNumber()) +
                                   " - " + currentAlbum->title);
     }
-    const bool rewardWaiting =
-        currentAlbum->IsDone() && !PlayerData()->CheckAlbumRewardClaimed(currentAlbum->ChapterNumber());
+    const bool rewardWaiting = currentAlbum->IsDone() && !PlayerData()->CheckAlbumRewardClaimed(
+                                                             currentAlbum->ChapterNumber());
     if (rewardButton) rewardButton->SetInteractable(rewardWaiting);
     if (rewardNotiImage) rewardNotiImage->Owner().SetActive(rewardWaiting);
 }

@@ -18,9 +18,7 @@ void BurstEffect::OnEnable() {
                                   if (Image* i = target.Get()) i->color.a = a;
                               },
                               0.0f, time,
-                              {.ease = EaseType::InQuad,
-                               .target = image,
-                               .onComplete = [self] {
+                              {.ease = EaseType::InQuad, .target = image, .onComplete = [self] {
                                    if (SceneObject* o = self.Get()) o->SetActive(false);
                                }});
 }

@@ -32,8 +32,7 @@ void ScreenAds::Interstitial(Component& owner, std::function<void()> continuatio
     Interstitial(owner, Pool::Get<Game>()->timeDelayFullAds, std::move(continuation));
 }
 
-void ScreenAds::Interstitial(Component& owner, float interval,
-                             std::function<void()> continuation) {
+void ScreenAds::Interstitial(Component& owner, float interval, std::function<void()> continuation) {
     std::function<void()> guarded = Guarded(owner, std::move(continuation));
     IGameAds* ads = Ads();
     if (!ads) {

@@ -152,12 +152,12 @@ void BuildPiece(SceneObject& chapter, int index, const album_art::PieceArt& art,
     Image* face = NativeImage(*build, "Face", CENTER, at, sprites.build);
     album->buildButton = build->AddComponent<Button>();
     album->buildButton->SetTargetGraphic(face);
-    Image* hammer = NativeImage(face->Owner(), "Hammer", CENTER, {-34.0f, 4.0f},
-                                CurrencySprites::Get().hammer);
+    Image* hammer =
+        NativeImage(face->Owner(), "Hammer", CENTER, {-34.0f, 4.0f}, CurrencySprites::Get().hammer);
     hammer->Owner().transform.SetLocalScale({0.55f, 0.55f, 1.0f});
     hammer->raycastTarget = false;
-    album->priceText = TextNode(face->Owner(), "PriceText", CENTER, {24.0f, 4.0f},
-                                {80.0f, 56.0f}, "0", 40.0f, Color::White());
+    album->priceText = TextNode(face->Owner(), "PriceText", CENTER, {24.0f, 4.0f}, {80.0f, 56.0f},
+                                "0", 40.0f, Color::White());
 
     Image* burst = NativeImage(*piece, "BuildEffect", CENTER, {}, sprites.burst);
     burst->raycastTarget = false;
@@ -184,8 +184,8 @@ AlbumData* BuildChapter(SceneObject& pictures, int index) {
 
 void BuildProgressPanel(SceneObject& area, AlbumManager& album) {
     const AlbumSprites& art = AlbumSprites::Get();
-    Image* panel = NativeImage(area, "AlbumProgress", BOTTOM, {0.0f, PANEL_Y + PANEL.y * 0.5f},
-                               art.panel);
+    Image* panel =
+        NativeImage(area, "AlbumProgress", BOTTOM, {0.0f, PANEL_Y + PANEL.y * 0.5f}, art.panel);
     album.progressbarObj = &panel->Owner();
     album.chapterTitleText = TextNode(panel->Owner(), "ChapterTitle", CENTER, {0.0f, 46.0f},
                                       {560.0f, 56.0f}, "", 40.0f, palette::TEXT_DARK);
@@ -200,11 +200,11 @@ void BuildProgressPanel(SceneObject& area, AlbumManager& album) {
     album.progressText = TextNode(track->Owner(), "ProgressText", CENTER, {}, {300.0f, 50.0f},
                                   "0/0", 36.0f, Color::White());
 
-    Image* chooser = NativeImage(panel->Owner(), "BtnViewChapters", CENTER, {-SIDE_X, 0.0f},
-                                 art.chooser);
+    Image* chooser =
+        NativeImage(panel->Owner(), "BtnViewChapters", CENTER, {-SIDE_X, 0.0f}, art.chooser);
     album.viewChapterButton = MakeButton(*chooser);
-    Image* close = NativeImage(panel->Owner(), "BtnCloseChapters", CENTER, {-SIDE_X, 0.0f},
-                               art.close);
+    Image* close =
+        NativeImage(panel->Owner(), "BtnCloseChapters", CENTER, {-SIDE_X, 0.0f}, art.close);
     album.closeViewChapterButton = MakeButton(*close);
     close->Owner().SetActive(false);
 
@@ -263,8 +263,8 @@ void BuildConfetti(SceneObject& canvas, AlbumManager& album) {
 AlbumChapterViewButton* BuildTile(SceneObject& card, int chapter, float y, AlbumManager& album) {
     const AlbumSprites& art = AlbumSprites::Get();
     const auto& chapterArt = album_art::Chapters()[static_cast<std::size_t>(chapter - 1)];
-    Image* tile = NativeImage(card, "Chapter" + std::to_string(chapter), CENTER, {0.0f, y},
-                              art.tile);
+    Image* tile =
+        NativeImage(card, "Chapter" + std::to_string(chapter), CENTER, {0.0f, y}, art.tile);
     auto* view = tile->Owner().AddComponent<AlbumChapterViewButton>();
     view->chapterToView = static_cast<AlbumChapter>(chapter);
     view->manager = &album;
@@ -274,10 +274,11 @@ AlbumChapterViewButton* BuildTile(SceneObject& card, int chapter, float y, Album
     TextNode(tile->Owner(), "Title", CENTER, {60.0f, 44.0f}, {520.0f, 56.0f},
              std::to_string(chapter) + ". " + chapterArt.title, 42.0f, palette::TEXT_DARK);
 
-    Image* track = NativeImage(tile->Owner(), "ProgressBar", CENTER, {60.0f, -36.0f},
-                               art.smallTrack);
+    Image* track =
+        NativeImage(tile->Owner(), "ProgressBar", CENTER, {60.0f, -36.0f}, art.smallTrack);
     view->progressBar = &track->Owner();
-    SceneObject* fill = Node(track->Owner(), "Fill", CENTER, {}, art.smallFill.WorldSize() * 100.0f);
+    SceneObject* fill =
+        Node(track->Owner(), "Fill", CENTER, {}, art.smallFill.WorldSize() * 100.0f);
     view->progressBarFill = fill->AddComponent<Image>();
     view->progressBarFill->sprite = art.smallFill;
     view->progressBarFill->type = ImageType::Filled;

@@ -56,7 +56,8 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     SceneObject* barObject = scene.Instantiate(TopCurrencyBarTemplate(), &canvas);
     barObject->SetSiblingIndex(barIndex);
     scene.Instantiate(PopupAddHelperTemplate(), &canvas);
-    if (auto* home = canvas.GetComponentInChildren<PopupScreenHome>(true)) BuildAlbum(canvas, *home);
+    if (auto* home = canvas.GetComponentInChildren<PopupScreenHome>(true))
+        BuildAlbum(canvas, *home);
     if (config) {
         const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
         BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);
