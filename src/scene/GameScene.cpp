@@ -5,6 +5,8 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/freeze/FreezeFruitController.h"
+#include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
@@ -14,9 +16,12 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/FeatureSwitches.h"
+#include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -38,16 +43,23 @@ T* AddController(SceneObject& bus, const char* name) {
 }
 
 void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
-              const ServicesStartup& services) {
+              const ServicesStartup& services, const FeatureSwitches& features) {
     SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
+    // Right after the player record is loaded, before anything reads the options.
+    if (!features.Empty()) {
+        AddController<FeatureSwitchController>(*bus, "FeatureSwitchController")->switches =
+            features;
+    }
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
+    AddController<FreezeFruitController>(*bus, "FreezeFruitController");
+    BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }
 
 /// The transparent full-screen surface under every screen that feeds the touch control.
@@ -61,14 +73,18 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services) {
+                      const ServicesStartup& services, const SceneAudio& audio,
+                      const FeatureSwitches& features) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
     scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
-    BuildBus(*root, std::move(config), services);
+    scene.CreateObject("GameSound", root)
+        ->AddComponent<GameSoundPlayer>()
+        ->Setup(audio.output, audio.bank);
+    BuildBus(*root, std::move(config), services, features);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);
@@ -91,6 +107,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     scene.Instantiate(AdOverlayTemplate(), root);
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
+    HomeScreensLayout::BuildSettings(*canvas);
 
     root->SetActive(true);
 }
