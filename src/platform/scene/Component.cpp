@@ -13,6 +13,7 @@ Scene& Component::GetScene() const { return m_Owner->GetScene(); }
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    SceneObject::NoteStructureChange();
     if (!m_Owner || m_Owner->IsUnderConstruction() || !m_Owner->ActiveInHierarchy()) return;
     if (enabled) {
         m_Owner->GetScene().Activate(this);
