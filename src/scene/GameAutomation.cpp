@@ -1,6 +1,7 @@
 #include "scene/GameAutomation.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "framework/Pool.h"
@@ -19,6 +20,7 @@
 #include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
+#include "scene/TypeCommand.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -165,6 +167,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterTypeCommand(runner);
     RegisterFeatureCommands(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);

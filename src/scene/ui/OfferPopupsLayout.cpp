@@ -66,8 +66,7 @@ PopupRapidBoost* BuildPopupRapidBoost(SceneObject& root) {
     const BoosterSprites& art = BoosterSprites::Get();
     StretchRoot(root);
     auto* popup = root.AddComponent<PopupRapidBoost>();
-    OfferParts parts =
-        OfferCard(root, art.titleRapidStart, "Start with a box full of fruits!");
+    OfferParts parts = OfferCard(root, art.titleRapidStart, "Start with a box full of fruits!");
     Picture(*parts.card, "Cloud", {0.0f, EMBLEM_Y}, art.rainCloud)->raycastTarget = false;
     popup->getRapidStartBtn =
         PictureButton(*parts.card, "BtnGetRapid", {0.0f, GET_Y}, art.rapidButton);
