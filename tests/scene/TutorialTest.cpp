@@ -153,5 +153,16 @@ TEST_F(TutorialTest, ASecondWaiterForTheSameEventReplacesTheFirst) {
     EXPECT_FALSE(tutorial->m_DictYieldWait.contains("TEST_EVENT"));
 }
 
+TEST_F(TutorialTest, TheHowToPlayCardOpensFromTheMenuAndItsCloseAndBackgroundBothHideIt) {
+    ASSERT_TRUE(Start()) << error;
+    ASSERT_EQ(Play("wait 10\nbutton BtnMenu\nwait 30"), "");
+    for (const char* away : {"BtnClose", "BlackPanel"}) {
+        ASSERT_EQ(Play("button MenuBtnHowToPlay\nwait 30"), "");
+        EXPECT_EQ(State()["frontScreen"], "PopupSurvivalTutorial");
+        ASSERT_EQ(Play(std::string("button ") + away + "\nwait 30"), "") << away;
+        EXPECT_EQ(State()["frontScreen"], "PopupSettingInGame") << away;
+    }
+}
+
 }  // namespace
 }  // namespace vyr
