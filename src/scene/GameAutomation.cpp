@@ -17,6 +17,7 @@
 #include "scene/ClockCommand.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
+#include "scene/ServicesState.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -138,6 +139,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     AddProgressionState(state);
+    AddServicesState(state);
     return state;
 }
 

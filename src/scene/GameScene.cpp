@@ -18,6 +18,7 @@
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
+#include "services/ABTestController.h"
 #include "services/AdsController.h"
 #include "services/ServicesController.h"
 #include "ui/ScreenInGame.h"
@@ -39,6 +40,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
+    // Before everything that reads the game options at its start.
+    AddController<ABTestController>(*bus, "ABTestController");
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
 
 namespace vyr {
@@ -46,24 +47,6 @@ struct RemoteConfigData {
     bool operator==(const RemoteConfigData&) const = default;
 };
 
-/// One A/B test as authored.
-struct ABTestConfig {
-    std::string KeyName;
-    bool IsActive = false;
-    bool IsOnlyNewInstall = false;
-    bool IsOverride = false;
-    std::vector<std::string> ListEventsAB;
-    std::vector<int32_t> ListRandomRatio;
-    int32_t DefaultValue = 0;
-    bool IsForceValue = false;
-    int32_t ForceValue = 0;
-    std::string platform;
-    std::string customResultAction;
-    std::string customUpdateAction;
-    bool isSemiOverride = false;
-    float percentOverride = 0.0f;
-};
-
 /// The services configuration: authored data (assets/config/services_config.json and the event
 /// configuration it names) with the ids and addresses filled from the settings. Read-only at
 /// run time.
@@ -97,6 +80,12 @@ public:
     std::vector<RemoteConfigData> GetRemoteConfigs() const;
     /// `versionIOS` when `platform` (lower-cased) is "ios", else `versionAndroid`.
     const VersionConfig& GetPlatformVersion() const;
+    /// The tests in their authored order; with `isVersionByPlatform`, only those for
+    /// `platform`.
+    std::vector<const ABTestConfig*> GetListAbTestConfig() const;
+    /// With `isVersionByPlatform`, only the test named by the platform's version entry is
+    /// active; otherwise the flags stay as authored.
+    void SetActiveAbByVersion();
 };
 
 }  // namespace vyr

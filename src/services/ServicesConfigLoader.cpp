@@ -4,6 +4,7 @@
 
 #include "config/ConfigReader.h"
 #include "persistence/IJsonService.h"
+#include "platform/core/Log.h"
 
 namespace vyr {
 
@@ -54,9 +55,6 @@ ABTestConfig ReadAbTest(const ConfigReader& reader) {
             test.ListRandomRatio.push_back(ratio.Int(0, INT_MAX_VALUE));
         }
     }
-    if (test.ListRandomRatio.size() != test.ListEventsAB.size()) {
-        reader.Fail("must have as many ListRandomRatio entries as ListEventsAB entries");
-    }
     if (reader.HasMember("DefaultValue"))
         test.DefaultValue = reader.Member("DefaultValue").Int(INT_MIN_VALUE, INT_MAX_VALUE);
     test.IsForceValue = OptionalBool(reader, "IsForceValue", false);
@@ -68,6 +66,15 @@ ABTestConfig ReadAbTest(const ConfigReader& reader) {
     test.isSemiOverride = OptionalBool(reader, "isSemiOverride", false);
     if (reader.HasMember("percentOverride"))
         test.percentOverride = reader.Member("percentOverride").Float(0.0f, 100.0f);
+    if (reader.HasMember("groupSwitches")) {
+        const ConfigReader groups = reader.Member("groupSwitches");
+        for (const ConfigReader& group : groups.Array()) {
+            std::vector<std::string>& switches = test.groupSwitches[group.Member("group").String()];
+            for (const ConfigReader& name : group.Member("switches").Array()) {
+                switches.push_back(name.String());
+            }
+        }
+    }
     return test;
 }
 
@@ -82,7 +89,12 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
     if (root.HasMember("versionIOS")) config.versionIOS = ReadVersion(root.Member("versionIOS"));
     if (root.HasMember("abTestConfigs")) {
         for (const ConfigReader& test : root.Member("abTestConfigs").Array()) {
-            config.abTestConfigs.push_back(ReadAbTest(test));
+            // One broken test must not stop the game: it is left out, the others run.
+            try {
+                config.abTestConfigs.push_back(ReadAbTest(test));
+            } catch (const ConfigError& failure) {
+                Log::Error(std::string(failure.what()) + "; the A/B test is skipped");
+            }
         }
     }
     config.IsNoAds = OptionalBool(root, "IsNoAds", false);

@@ -5,6 +5,7 @@
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "persistence/JsonDotNetModule.h"
+#include "persistence/NumberText.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/PlayerPrefsModule.h"
 #include "persistence/SaveLog.h"
@@ -14,6 +15,8 @@
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/scene/SceneObject.h"
 #include "services/AdsMock.h"
+#include "services/AnalyticABTestModule.h"
+#include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
 #include "services/TimeServerMock.h"
@@ -78,6 +81,7 @@ void ServicesController::InitBindingInjection() {
     // The IP-geolocation service joins here (its own issue).
     m_TimeServer = std::make_unique<TimeServerMock>(*this);
     LoadRecords();
+    m_ABTest = std::make_unique<AnalyticABTestModule>(*m_DataNormal, config->abTestConfigs);
     m_Analytics = std::make_unique<ServicesAnalytics>(
         Context(), *m_DataNormal, *m_TimeServer, *m_ServiceData,
         [this](std::string_view eventName) { AfterPushEvent(eventName); });
@@ -165,17 +169,62 @@ void ServicesController::InitServices() {
     m_AdsFlow->SetService(std::make_unique<AdsMock>(false));
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
-    // The best-score service and the A/B test assigner join here (their own issues).
+    // The best-score service joins here (its own issue).
 
+    BindRemoteConfig();
     m_Analytics->BuildSinks(*m_SdkStartup->SetUpFirebase(), m_DataRemote.get());
     if (!Application::IsDevelopment()) m_SdkStartup->InitSDKAfterATT(true);
     InitAnalyticAndSetupAbTest();
 }
 
+void ServicesController::BindRemoteConfig() {
+    FirebaseRemoteConfigModule::Options options;
+    options.isTest = config->isTestRemoteConfig;
+    options.platform = LowerAscii(config->platform);
+    m_DataRemote = std::make_unique<FirebaseRemoteConfigModule>(
+        *m_Json, *m_SdkStartup->SetUpFirebase(), *m_Clients.remoteConfig, *m_DataNormal,
+        config->GetRemoteConfigs(), *this, options);
+}
+
 void ServicesController::InitAnalyticAndSetupAbTest() {
     EnsureBound();
     m_Analytics->InitSinks();
-    // The A/B tests are set up here (their own issue).
+    config->SetActiveAbByVersion();
+    for (const ABTestConfig* test : config->GetListAbTestConfig()) SetUpAbTest(*test);
+}
+
+void ServicesController::SetUpAbTest(const ABTestConfig& abTest, std::optional<bool> isNewInstall) {
+    EnsureBound();
+    m_ABTest->SetUpTest(
+        abTest, isNewInstall.value_or(m_IsNewInstall),
+        [this, &abTest](const std::string& group) { OnAbGroupAssigned(abTest, group); });
+}
+
+void ServicesController::OnAbGroupAssigned(const ABTestConfig& abTest,
+                                           const std::string& groupName) {
+    Log::Info("AB Test event:" + groupName);
+    // The version is the number after the "v" of the group's third "_" part ("AB_date_v2").
+    int version = 1;
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = groupName.find('_', start);
+        parts.emplace_back(std::string_view(groupName).substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const std::optional<int> parsed = parts.size() > 2 && parts[2].starts_with('v')
+                                          ? NumberText::ParseInt(parts[2].substr(1))
+                                          : std::nullopt;
+    if (parsed) {
+        version = *parsed;
+    } else {
+        Log::Error("Version Ab is not a number");
+    }
+    Log::Warning("AbTest event value:" + std::to_string(version));
+    AnalyticParams params;
+    params.Set("version", AnalyticValue(groupName));
+    PushEvent(abTest.KeyName, static_cast<float>(version), std::move(params));
+    SetUserProperty("AB_Version", groupName);
 }
 
 std::string ServicesController::DefaultTimeServerUrl() const {
@@ -305,6 +354,11 @@ ILeaderBoardService* ServicesController::LeaderBoard() {
 ILoginService* ServicesController::Login() {
     EnsureBound();
     return m_Login.get();
+}
+
+IAnalyticABTestService& ServicesController::ABTest() {
+    EnsureBound();
+    return *m_ABTest;
 }
 
 ServiceData& ServicesController::GetServiceData() {

@@ -91,11 +91,15 @@ TEST_F(HubStartTest, TheSdksStartInOrderAndTheirRecordsLandInTheDataFolder) {
                         record["kind"].get<std::string>());
     }
     // Attribution starts first (with data sharing off: no consent is stored), then the social
-    // SDK starts and is activated, then its advertiser switches are set.
+    // SDK starts and is activated, the install's A/B group is reported, then the advertiser
+    // switches are set.
     const std::vector<std::string> expected = {"adjust:start",
                                                "adjust:third_party_sharing",
                                                "facebook:init",
                                                "facebook:activate_app",
+                                               "facebook:app_event",
+                                               "firebase:event",
+                                               "firebase:user_property",
                                                "facebook:advertiser_tracking",
                                                "facebook:advertiser_id_collection"};
     EXPECT_EQ(kinds, expected);

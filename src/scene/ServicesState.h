@@ -1,0 +1,14 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace vyr {
+
+/// The services part of the automation state, member "services" (null without a hub):
+///   interstitialsShownAt  real seconds since start-up of each interstitial shown this run
+///   options               the `Game` options: the two interstitial intervals, the first-level
+///                         block, the A/B version and every feature switch by name
+///   abTest                the applied test and the install's group in it (null: none)
+void AddServicesState(nlohmann::ordered_json& state);
+
+}  // namespace vyr
