@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     app.add_flag("--new-player", options.newPlayer,
                  "Play each game as a new player's first (with the tutorial's opening)");
     app.add_flag("--draw-art", options.drawArt, "Draw the art as the game does (slower)");
+    app.add_flag("--one-process", options.oneProcess,
+                 "Play every game in this process, one after another (a soak); writes the "
+                 "resident memory after each game to memory.csv");
     app.add_flag("--quiet,-q", quiet, "No progress on stderr");
     app.add_option("--compare", compare,
                    "Compare two results.csv files: A.csv B.csv (plays nothing)")
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
         std::cerr << "vyr-sim: " << error << "\n";
         return 1;
     }
-    std::cout << run.summaryText << run.performanceText;
+    std::cout << run.summaryText << run.performanceText << run.memoryText;
     if (!vyr::SimRunner::WriteOutputs(options, run, error)) {
         std::cerr << "vyr-sim: " << error << "\n";
         return 1;

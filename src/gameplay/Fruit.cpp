@@ -177,6 +177,8 @@ void Fruit::ResetFruit() {
 
 void Fruit::SetFruitLayer(int layer) {
     if (bodyFruit) bodyFruit->Owner().SetLayer(layer);
+    // The ice is seen wherever the fruit is (the fruit-pick camera sees one layer only).
+    if (freezeEffect) freezeEffect->Owner().SetLayer(layer);
     if (collider2D) collider2D->Owner().SetLayer(layer);
 }
 

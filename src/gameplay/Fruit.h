@@ -93,7 +93,7 @@ public:
     void ResetFruit();
     /// The label shows the type number and is hidden.
     void UpdateTextTest();
-    /// The fruit's layer: the picture object's and the collider's.
+    /// The fruit's layer: the picture object's, the ice overlay's and the collider's.
     void SetFruitLayer(int layer);
     /// World radius (the collider's), world units.
     float Radius() const;

@@ -76,6 +76,8 @@ void GamePlayGroup::Update() {
     const float deltaTime = Time::DeltaTime();
     Fruit* held = currentFruit.Get();
     if (held && !held->Owner().ActiveSelf()) DestroyCurrentFruit();
+    // Nothing is left to pick: the pick would hold the player for ever.
+    if (inScreenHelperChooseFruit && allFruit.empty()) CancelHelperPick();
     SpawnWhenEmptyHanded();
     UpdateImmortal(deltaTime);
     UpdateLuckyGift(deltaTime);
@@ -114,7 +116,9 @@ void GamePlayGroup::SetNewGame(bool loadData) {
     m_GameIsLoadData = loadData;
     ChangeCameraSizeByAspecratio(false);
     m_IsDailyChallenge = false;
-    HideFruitPick();
+    // A pick still waiting was paid for and never used: the player gets the helper back.
+    CancelHelperPick();
+    ShowFruitPick(false);
     DestroyCurrentFruit();
     ClearBoard();
     ResetCounters();
@@ -133,11 +137,6 @@ void GamePlayGroup::SetNewGame(bool loadData) {
     }
     if (loadData) m_GameIsLoadData = CheckLoadSaveData();
     isPause = false;
-}
-
-void GamePlayGroup::HideFruitPick() {
-    if (IScreenInGame* screen = ScreenInGame()) screen->SetSelectFruitHelperPanelActive(false);
-    if (Camera* camera = cameraSelectFruitHelper.Get()) camera->Owner().SetActive(false);
 }
 
 void GamePlayGroup::ClearBoard() {

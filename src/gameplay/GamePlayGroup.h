@@ -13,6 +13,7 @@
 #include "gameplay/HelperType.h"
 #include "gameplay/tracking/IPlayFieldTracking.h"
 #include "platform/core/Color.h"
+#include "platform/routine/Routine.h"
 #include "platform/routine/RoutineScheduler.h"
 
 namespace vyr {
@@ -204,16 +205,39 @@ public:
     /// the in-game screen back in front.
     void ContinueAfterReward();
 
-    // --- helper effects that the core rules use ---------------------------------------------
+    // --- helpers (GamePlayGroupHelpers.cpp, GamePlayGroupShake.cpp) ------------------------
+    /// Runs the effect of a helper the player has just paid for: Clear at once, Bomb and
+    /// Upgrade arm a fruit pick, Shake tilts the container.
+    void OnUseHelper(HelperType helperType);
     /// The Clear effect: every fruit of type `T5` or smaller vanishes; with none, every fruit at
     /// an even index of `allFruit`. Then the helper buttons and a board snapshot.
     void OnClearHelperUse();
-    /// The player picked `target` for the waiting helper (Bomb, Upgrade).
+    /// Arm the pick of the Bomb ("PICK A FRUIT TO POP!") or the Upgrade ("PICK A FRUIT TO
+    /// UPGRADE!"): the prompt, the dim panel and the fruit-pick camera show, the other helper
+    /// buttons switch off and drops wait until a fruit is picked or the pick is cancelled.
+    void OnExplosiveHelperUse();
+    void OnUpgradeHelperUse();
+    /// The player picked `target` for the waiting helper (Bomb, Upgrade). A fruit that is not on
+    /// the board (the one in hand, one being merged) is no pick.
     void OnSelectFruitToUseHelper(Fruit* target);
     void OnExplosiveObjFruit(Fruit* target);
     void OnUpgradeObjFruit(Fruit* target);
+    /// Disarms a waiting pick without its effect and gives the helper back to the player's
+    /// stock (the player changed their mind, the board emptied, a new game started). Nothing
+    /// when no pick waits.
+    void CancelHelperPick();
     /// Every fruit of `allFruit` gets an upward impulse of 3.5.
     void AddForceToAllFruit();
+    /// The Shake: a running one stops, then the play camera zooms out to 14 over 0.5 s, the
+    /// container tilts six times (15, -30, 30, -30, 30, 0 degrees over 2.6 s), each tilt kicking
+    /// every fruit upward, and the camera zooms back. Touch input and the helpers wait meanwhile.
+    void OnShakeHelperUse();
+    /// The container the Shake tilts: `boxCollider` when set, otherwise the object the installed
+    /// floor belongs to. Null without a container.
+    SceneObject* ShakeContainer() const;
+    /// The play camera's size at rest: (12 with the container-shape feature, else 11) plus the
+    /// bottom safe-area inset / 75.
+    float RestCameraSize(bool isHaveVariousBottomShape) const;
     /// Fruits of `allFruit` that are frozen.
     int GetTotalNumberFreezeInBox() const;
     /// Counts a merge of `fruitType` for the running daily challenge (nothing outside one).
@@ -250,7 +274,12 @@ public:
     void Update() override;
 
 private:
-    void HideFruitPick();
+    void ArmHelperPick(HelperType type, std::string_view prompt);
+    void FinishHelperPick();
+    void ShowFruitPick(bool show);
+    void StopShake();
+    Routine ShakeBox();
+    Routine MoveCameraSize(float target, float moveTime);
     void ClearBoard();
     void ResetCounters();
     void UpdateImmortal(float deltaTime);
@@ -267,6 +296,7 @@ private:
     std::function<bool()> m_LoadBoard;
     std::unordered_set<std::string> m_Warned;
     uint64_t m_IdleAnimationTween = 0;
+    uint64_t m_ShakeSequence = 0;
 };
 
 }  // namespace vyr

@@ -13,10 +13,6 @@ namespace vyr {
 
 namespace {
 
-constexpr float CAMERA_SIZE = 11.0f;
-constexpr float CAMERA_SIZE_WITH_SHAPES = 12.0f;
-// Safe-area pixels per world unit of extra camera height.
-constexpr float SAFE_AREA_PIXELS_PER_UNIT = 75.0f;
 constexpr float DROP_ANIMATION_SECONDS = 0.5f;
 // How long the faces stay sad once the game is lost, seconds.
 constexpr float LOSS_FACE_SECONDS = 1000.0f;
@@ -28,8 +24,7 @@ void GamePlayGroup::ChangeCameraSizeByAspecratio() {
 }
 
 void GamePlayGroup::ChangeCameraSizeByAspecratio(bool isHaveVariousBottomShape) {
-    const float base = isHaveVariousBottomShape ? CAMERA_SIZE_WITH_SHAPES : CAMERA_SIZE;
-    const float size = base + Screen::SafeInsets().bottom / SAFE_AREA_PIXELS_PER_UNIT;
+    const float size = RestCameraSize(isHaveVariousBottomShape);
     if (Camera* camera = mainCamera.Get()) camera->SetOrthographicSize(size);
     if (Camera* camera = cameraSelectFruitHelper.Get()) camera->SetOrthographicSize(size);
 }

@@ -3,9 +3,11 @@
 
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/HelperStock.h"
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr {
@@ -14,12 +16,31 @@ namespace {
 
 constexpr TypeFruit LARGEST_SMALL_FRUIT = TypeFruit::T5;
 constexpr float SHAKE_IMPULSE = 3.5f;
+constexpr std::string_view BOMB_PROMPT = "PICK A FRUIT TO POP!";
+constexpr std::string_view UPGRADE_PROMPT = "PICK A FRUIT TO UPGRADE!";
 
 bool IsSmall(const Fruit& fruit) {
     return fruit.typeFruit <= LARGEST_SMALL_FRUIT;
 }
 
 }  // namespace
+
+void GamePlayGroup::OnUseHelper(HelperType helperType) {
+    switch (helperType) {
+        case HelperType::Clear:
+            OnClearHelperUse();
+            break;
+        case HelperType::Bomb:
+            OnExplosiveHelperUse();
+            break;
+        case HelperType::Upgrade:
+            OnUpgradeHelperUse();
+            break;
+        case HelperType::Shake:
+            OnShakeHelperUse();
+            break;
+    }
+}
 
 void GamePlayGroup::OnClearHelperUse() {
     const bool anySmall =
@@ -37,8 +58,48 @@ void GamePlayGroup::OnClearHelperUse() {
     SaveData();
 }
 
+void GamePlayGroup::OnExplosiveHelperUse() {
+    ArmHelperPick(HelperType::Bomb, BOMB_PROMPT);
+}
+
+void GamePlayGroup::OnUpgradeHelperUse() {
+    ArmHelperPick(HelperType::Upgrade, UPGRADE_PROMPT);
+}
+
+void GamePlayGroup::ArmHelperPick(HelperType type, std::string_view prompt) {
+    m_CurrentHelperType = type;
+    inScreenHelperChooseFruit = true;
+    ShowFruitPick(true);
+    IScreenInGame* screen = ScreenInGame();
+    if (!screen) return;
+    screen->EnableScreenHelperSelectText(true, prompt);
+    screen->UpdateStatusHelper();
+}
+
+void GamePlayGroup::ShowFruitPick(bool show) {
+    if (IScreenInGame* screen = ScreenInGame()) screen->SetSelectFruitHelperPanelActive(show);
+    if (Camera* camera = cameraSelectFruitHelper.Get()) camera->Owner().SetActive(show);
+}
+
+void GamePlayGroup::FinishHelperPick() {
+    IScreenInGame* screen = ScreenInGame();
+    if (screen) screen->EnableScreenHelperSelectText(false, {});
+    inScreenHelperChooseFruit = false;
+    if (screen) screen->UpdateStatusHelper();
+    ShowFruitPick(false);
+}
+
+void GamePlayGroup::CancelHelperPick() {
+    if (!inScreenHelperChooseFruit) return;
+    FinishHelperPick();
+    AddHelperStock(m_CurrentHelperType, 1);
+    // The screen showed the stock as spent; show it given back.
+    if (IScreenInGame* screen = ScreenInGame()) screen->UpdateStatusHelper();
+}
+
 void GamePlayGroup::OnSelectFruitToUseHelper(Fruit* target) {
-    if (!target) return;
+    if (!target || !inScreenHelperChooseFruit || target->wasMerge) return;
+    if (std::find(allFruit.begin(), allFruit.end(), target) == allFruit.end()) return;
     switch (m_CurrentHelperType) {
         case HelperType::Bomb:
             OnExplosiveObjFruit(target);
@@ -55,20 +116,14 @@ void GamePlayGroup::OnExplosiveObjFruit(Fruit* target) {
     if (!target) return;
     target->SpawnMergeEffect(target->Position());
     RemoveFruit(target);
-    if (IScreenInGame* screen = ScreenInGame()) screen->EnableScreenHelperSelectText(false, {});
-    inScreenHelperChooseFruit = false;
-    if (IScreenInGame* screen = ScreenInGame()) screen->UpdateStatusHelper();
-    HideFruitPick();
+    FinishHelperPick();
     SaveData();
 }
 
 void GamePlayGroup::OnUpgradeObjFruit(Fruit* target) {
     if (!target) return;
     target->SpawnNewUpgradedFruit();
-    if (IScreenInGame* screen = ScreenInGame()) screen->EnableScreenHelperSelectText(false, {});
-    inScreenHelperChooseFruit = false;
-    if (IScreenInGame* screen = ScreenInGame()) screen->UpdateStatusHelper();
-    HideFruitPick();
+    FinishHelperPick();
     SaveData();
 }
 

@@ -116,6 +116,14 @@ bool UserControl::LuckyGiftPopupOpen() const {
     return popup && popup->IsShow();
 }
 
+bool UserControl::GiftTapsAllowed(const IPopupLuckyGift& popup) const {
+    // A pick waiting for its fruit, another screen in front or a container on the move keep
+    // the player busy: the gift floats on.
+    return gamePlayGroup && gamePlayGroup->IsScreenInGameFront() &&
+           !gamePlayGroup->inScreenHelperChooseFruit && !gamePlayGroup->inChangeShape &&
+           !popup.IsShow();
+}
+
 bool UserControl::IgnoresPointer() const {
     return !gamePlayGroup || gamePlayGroup->inChangeShape || gamePlayGroup->isPause ||
            LuckyGiftPopupOpen();
@@ -139,7 +147,7 @@ void UserControl::OnPointerDown(const PointerEventData& eventData) {
     m_PointerPosition = eventData.position;
     if (!Game()->usingLuckyGift || !Pool::Has<IPopupLuckyGift>()) return;
     IPopupLuckyGift* popup = Pool::Get<IPopupLuckyGift>();
-    if (!popup) return;
+    if (!popup || !GiftTapsAllowed(*popup)) return;
     const int giftLayer = PhysicsLayers::NameToLayer(GameplayNames::LAYER_LUCKY_GIFT);
     for (Collider* collider : Physics::OverlapPoint(GetScene(), ToWorld(eventData.position))) {
         if (giftLayer >= 0 && collider->Owner().Layer() == giftLayer) {
@@ -276,7 +284,12 @@ void UserControl::Update() {
 
 void UserControl::HandleKeys(float deltaTime) {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        if (IScreenInGame* screen = gamePlayGroup->ScreenInGame()) screen->OpenMenu();
+        // Back out of a waiting pick first: the helper goes back to the stock.
+        if (gamePlayGroup->inScreenHelperChooseFruit) {
+            gamePlayGroup->CancelHelperPick();
+        } else if (IScreenInGame* screen = gamePlayGroup->ScreenInGame()) {
+            screen->OpenMenu();
+        }
     }
     if (IgnoresPointer() || gamePlayGroup->inScreenHelperChooseFruit) return;
     const float direction = (Input::GetKey(KeyCode::Right) ? 1.0f : 0.0f) -

@@ -10,6 +10,7 @@ namespace vyr {
 class Camera;
 class EventTrigger;
 class GamePlayGroup;
+class IPopupLuckyGift;
 struct PointerEventData;
 
 /// Turns the player's pointer on the play area into aiming and dropping. The held fruit hangs
@@ -23,7 +24,8 @@ struct PointerEventData;
 /// no trigger set, the presses the UI leaves to the world (`EventSystem` world events). The mouse
 /// goes the same way as touches. On a desktop the Left and Right arrow keys move the drop point
 /// (clamped like drags), Space drops under the same rules as a release at the drop point, and
-/// Escape opens the in-game menu. Positions are screen pixels (y down) and world units.
+/// Escape cancels a waiting helper pick or else opens the in-game menu. Positions are screen pixels
+/// (y down) and world units.
 class UserControl : public _BaseBehaviour, public IApplicationFocusHandler {
 public:
     /// How fast the arrow keys move the drop point, world units per second of game time.
@@ -84,6 +86,7 @@ public:
 private:
     bool IgnoresPointer() const;
     bool LuckyGiftPopupOpen() const;
+    bool GiftTapsAllowed(const IPopupLuckyGift& popup) const;
     void PickFruitForHelper(Vec2 screenPosition);
     void MoveDropPointBy(float dx);
     void FollowPointer(float deltaTime);

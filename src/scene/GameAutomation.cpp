@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "scene/BoosterAutomation.h"
 #include "scene/ClockCommand.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
@@ -57,7 +58,7 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"hammer", player->hammer},
                   {"shard", player->shard},
                   {"gold", player->gold}}},
-                {"helpers",
+                {"freeHelpers",
                  {{"bomb", player->numberFreeBombHelper},
                   {"upgrade", player->numberFreeUpdateHelper},
                   {"clear", player->numberFreeClearHelper},
@@ -66,7 +67,8 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"iceBreak", player->numberFreeIceBreakHelper}}}};
 }
 
-std::string DropCommand(ScriptRunner& runner, const ScriptLine& line) {
+std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
+                        const StandingAnswers& answers) {
     auto x = ScriptNumber(line, 0);
     if (!x || line.args.size() != 1) return "drop needs the world x of the drop";
     Scene& scene = runner.GetScene();
@@ -76,9 +78,10 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line) {
     GamePlayGroup& field = *control->gamePlayGroup;
     // A screen in front pauses the game: say which, rather than wait for nothing.
     // (No screen at all means the game has not started yet: keep waiting for it.)
-    auto blocked = [&field]() -> std::string {
+    // A screen with a standing answer is closed by it: keep waiting.
+    auto blocked = [&field, &answers]() -> std::string {
         std::string front = FrontScreen(field);
-        if (front.empty() || field.IsScreenInGameFront()) return {};
+        if (front.empty() || field.IsScreenInGameFront() || answers.Covers(front)) return {};
         return "cannot drop while " + front + " is in front";
     };
     const double until = Time::GameTime() + DROP_WAIT_SECONDS;
@@ -131,13 +134,14 @@ Json GameAutomation::State(const Scene& scene) {
     state["maxLevelFruit"] = field->maxLevelFruit;
     if (!player.is_null()) {
         state["currencies"] = player["currencies"];
-        state["helpers"] = player["helpers"];
+        state["freeHelpers"] = player["freeHelpers"];
     }
     state["flags"] = {{"gameIsLoadData", field->GameIsLoadData()},
                       {"isDailyChallenge", field->IsDailyChallenge()},
                       {"imortalContinue", field->imortalContinue},
                       {"isPause", field->isPause},
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
+    BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
     AddServicesState(state);
     return state;
@@ -156,8 +160,11 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
-    runner.Register("drop",
-                    [&runner](const ScriptLine& line) { return DropCommand(runner, line); });
+    auto answers = std::make_shared<StandingAnswers>();
+    BoosterAutomation::RegisterCommands(runner, answers);
+    runner.Register("drop", [&runner, answers](const ScriptLine& line) {
+        return DropCommand(runner, line, *answers);
+    });
     runner.Register("state", [&runner](const ScriptLine& line) -> std::string {
         if (line.args.size() != 1) return "state takes one file name";
         std::string error;

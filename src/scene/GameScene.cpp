@@ -14,6 +14,7 @@
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -79,6 +80,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(),
                                   inGameScreen->GetComponent<ScreenInGame>());
     BuildResultScreens(*canvas);
+    BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);

@@ -172,6 +172,20 @@ void BuildEffects(SceneObject& parent) {
     coins->coinParent = coinsObject;
 }
 
+/// The camera of a helper's fruit pick: it draws the fruits on the board over the in-game
+/// screen's dim panel, so they stand out to be picked. Switched on by the pick only.
+Camera* BuildFruitPickCamera(SceneObject& parent) {
+    SceneObject* object = parent.GetScene().CreateObject("CameraSelectFruitHelper", &parent);
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->clearFlags = CameraClear::Nothing;
+    camera->overUi = true;
+    camera->cullingMask =
+        PhysicsLayers::MaskOf(PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
+    object->SetActive(false);
+    return camera;
+}
+
 }  // namespace
 
 float PlayFieldLayout::LineHeight() {
@@ -191,6 +205,7 @@ GamePlayGroup* PlayFieldLayout::Build(SceneObject& parent, EventTrigger* inputSu
     SceneObject* fieldObject = scene.CreateObject("GamePlay", &parent);
     auto* field = fieldObject->AddComponent<GamePlayGroup>();
     field->mainCamera = camera;
+    field->cameraSelectFruitHelper = BuildFruitPickCamera(parent);
     field->backGround =
         SpriteObject(*fieldObject, "BackGround", art.background, {0.0f, 0.0f}, BACKGROUND_ORDER);
     const ContainerParts parts = BuildContainer(*fieldObject, art);

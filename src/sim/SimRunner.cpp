@@ -19,6 +19,7 @@
 #include "sim/Bot.h"
 #include "sim/ConfigHash.h"
 #include "sim/ProgressReport.h"
+#include "sim/ResidentMemory.h"
 #include "sim/ResultsCsv.h"
 #include "sim/ScoreHistogram.h"
 #include "sim/SimGame.h"
@@ -52,6 +53,13 @@ struct Totals {
     double box2dSimSeconds = 0.0;
     double box2dWallSeconds = 0.0;
 };
+
+void Add(Totals& totals, const GameResult& result, const GameTiming& timing) {
+    totals.gameSeconds += result.gameSeconds;
+    totals.wallSeconds += timing.wallSeconds;
+    totals.box2dSimSeconds += timing.box2dSimSeconds;
+    totals.box2dWallSeconds += timing.box2dWallSeconds;
+}
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t written = 0;
@@ -143,10 +151,8 @@ bool Collect(Worker& worker, int status, GameResult& result, Totals& totals, std
         return false;
     }
     const auto& timing = message["timing"];
-    totals.gameSeconds += result.gameSeconds;
-    totals.wallSeconds += timing.value("wall", 0.0);
-    totals.box2dSimSeconds += timing.value("box2dSim", 0.0);
-    totals.box2dWallSeconds += timing.value("box2dWall", 0.0);
+    Add(totals, result,
+        {timing.value("wall", 0.0), timing.value("box2dSim", 0.0), timing.value("box2dWall", 0.0)});
     return true;
 }
 
@@ -201,12 +207,112 @@ std::string PerformanceText(const Totals& totals, int games, int jobs, double wa
     return text;
 }
 
+/// "memory: resident 80.1 MiB after game 1, ..." at games 1, 100 and the last, with the change
+/// from game 100 (past the start-up's one-time growth) to the last; empty without samples.
+std::string MemoryText(const std::vector<long>& residentKiB) {
+    if (residentKiB.empty()) return {};
+    std::string text = "memory: resident";
+    char part[96];
+    std::vector<std::size_t> games{1};
+    if (residentKiB.size() > 100) games.push_back(100);
+    if (residentKiB.size() > 1) games.push_back(residentKiB.size());
+    for (std::size_t game : games) {
+        std::snprintf(part, sizeof part, "%s %.1f MiB after game %zu", game == 1 ? "" : ",",
+                      static_cast<double>(residentKiB[game - 1]) / 1024.0, game);
+        text += part;
+    }
+    if (residentKiB.size() > 100) {
+        const double base = static_cast<double>(residentKiB[99]);
+        std::snprintf(part, sizeof part, " (%+.1f %% from game 100)",
+                      base > 0.0 ? 100.0 * (residentKiB.back() - base) / base : 0.0);
+        text += part;
+    }
+    return text + "\n";
+}
+
+std::string MemoryCsv(const std::vector<long>& residentKiB) {
+    std::string csv = "game,resident_kib\n";
+    for (std::size_t i = 0; i < residentKiB.size(); ++i) {
+        csv += std::to_string(i + 1) + "," + std::to_string(residentKiB[i]) + "\n";
+    }
+    return csv;
+}
+
 std::string AtLeastOne(const char* option, int value) {
     std::string text = option;
     text += " must be at least 1 (got ";
     text += std::to_string(value);
     text += ')';
     return text;
+}
+
+int PlayInWorkers(const SimOptions& options, const fs::path& root,
+                  std::vector<std::optional<GameResult>>& results, Totals& totals,
+                  ProgressReport& progress, std::string& error) {
+    std::vector<Worker> workers;
+    std::error_code ec;
+    int next = 0;
+    int done = 0;
+    while (done < options.games && error.empty()) {
+        if (g_Interrupted) {
+            error = "interrupted";
+            break;
+        }
+        while (static_cast<int>(workers.size()) < options.jobs && next < options.games) {
+            Worker worker;
+            if (!Spawn(options, next, root, worker, error)) break;
+            workers.push_back(std::move(worker));
+            ++next;
+        }
+        if (!error.empty()) break;
+        std::vector<std::size_t> finished = ReadReady(workers);
+        std::sort(finished.rbegin(), finished.rend());
+        for (std::size_t i : finished) {
+            Worker worker = std::move(workers[i]);
+            workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
+            int status = 0;
+            ::waitpid(worker.pid, &status, 0);
+            ::close(worker.fd);
+            fs::remove_all(worker.dataDir, ec);
+            GameResult result;
+            if (error.empty() && Collect(worker, status, result, totals, error)) {
+                results[static_cast<std::size_t>(worker.index)] = result;
+                ++done;
+                if (options.progress) progress.Update(done);
+            }
+        }
+    }
+    StopAll(workers);
+    return done;
+}
+
+int PlayInProcess(const SimOptions& options, const fs::path& root,
+                  std::vector<std::optional<GameResult>>& results, Totals& totals,
+                  ProgressReport& progress, SimRun& run, std::string& error) {
+    run.residentKiB.clear();
+    std::error_code ec;
+    int done = 0;
+    for (int index = 0; index < options.games && error.empty(); ++index) {
+        if (g_Interrupted) {
+            error = "interrupted";
+            break;
+        }
+        const fs::path dataDir = root / ("game-" + std::to_string(index));
+        GameResult result;
+        GameTiming timing;
+        const bool played = SimRunner::PlayGame(options, index, dataDir, result, timing, error);
+        fs::remove_all(dataDir, ec);
+        if (!played) {
+            error = "game " + std::to_string(index) + ": " + error;
+            break;
+        }
+        Add(totals, result, timing);
+        results[static_cast<std::size_t>(index)] = result;
+        run.residentKiB.push_back(ResidentKiB());
+        ++done;
+        if (options.progress) progress.Update(done);
+    }
+    return done;
 }
 
 }  // namespace
@@ -279,42 +385,12 @@ bool SimRunner::Run(const SimOptions& options, SimRun& run, std::string& error) 
     ::sigaction(SIGINT, &action, &previous);
 
     std::vector<std::optional<GameResult>> results(static_cast<std::size_t>(options.games));
-    std::vector<Worker> workers;
     Totals totals;
     ProgressReport progress(options.games, ProgressReport::StderrIsTerminal());
     const auto start = std::chrono::steady_clock::now();
-    int next = 0;
-    int done = 0;
-    while (done < options.games && error.empty()) {
-        if (g_Interrupted) {
-            error = "interrupted";
-            break;
-        }
-        while (static_cast<int>(workers.size()) < options.jobs && next < options.games) {
-            Worker worker;
-            if (!Spawn(options, next, root, worker, error)) break;
-            workers.push_back(std::move(worker));
-            ++next;
-        }
-        if (!error.empty()) break;
-        std::vector<std::size_t> finished = ReadReady(workers);
-        std::sort(finished.rbegin(), finished.rend());
-        for (std::size_t i : finished) {
-            Worker worker = std::move(workers[i]);
-            workers.erase(workers.begin() + static_cast<std::ptrdiff_t>(i));
-            int status = 0;
-            ::waitpid(worker.pid, &status, 0);
-            ::close(worker.fd);
-            fs::remove_all(worker.dataDir, ec);
-            GameResult result;
-            if (error.empty() && Collect(worker, status, result, totals, error)) {
-                results[static_cast<std::size_t>(worker.index)] = result;
-                ++done;
-                if (options.progress) progress.Update(done);
-            }
-        }
-    }
-    StopAll(workers);
+    int done = options.oneProcess
+                   ? PlayInProcess(options, root, results, totals, progress, run, error)
+                   : PlayInWorkers(options, root, results, totals, progress, error);
     fs::remove_all(root, ec);
     ::sigaction(SIGINT, &previous, nullptr);
     if (options.progress) progress.Finish(done);
@@ -331,7 +407,9 @@ bool SimRunner::Run(const SimOptions& options, SimRun& run, std::string& error) 
         "vyr-sim: bot " + options.bot + ", seed " + std::to_string(options.seed) + ", " +
         (options.newPlayer ? "new players" : "returning players") + ", configuration " +
         options.configDir.string() + " (" + hash.substr(0, 12) + ")");
-    run.performanceText = PerformanceText(totals, options.games, options.jobs, run.wallSeconds);
+    run.performanceText = PerformanceText(totals, options.games,
+                                          options.oneProcess ? 1 : options.jobs, run.wallSeconds);
+    run.memoryText = MemoryText(run.residentKiB);
     return true;
 }
 
@@ -342,8 +420,10 @@ bool SimRunner::WriteOutputs(const SimOptions& options, const SimRun& run, std::
                               options.bot + ", seed " + std::to_string(options.seed);
     return ResultsCsv::Write(options.outDir / "results.csv", run.results, error) &&
            ScoreHistogram::Write(options.outDir / "scores.png", scores, title, error) &&
-           AtomicFile::Write(options.outDir / "summary.txt", run.summaryText + run.performanceText,
-                             error);
+           AtomicFile::Write(options.outDir / "summary.txt",
+                             run.summaryText + run.performanceText + run.memoryText, error) &&
+           (run.residentKiB.empty() ||
+            AtomicFile::Write(options.outDir / "memory.csv", MemoryCsv(run.residentKiB), error));
 }
 
 }  // namespace vyr

@@ -30,6 +30,10 @@ struct SimOptions {
     int measuredGames = 2;
     /// A game stops (as capped) after this many drops.
     int maxDrops = 4000;
+    /// Plays every game in this process, one after another, instead of in workers (`jobs` is
+    /// then ignored): a soak of one long-lived game process, whose resident memory is sampled
+    /// after each game. The numbers are the same either way.
+    bool oneProcess = false;
 };
 
 /// What a run produced.
@@ -41,6 +45,9 @@ struct SimRun {
     /// for bare Box2D on the game's bodies, and their ratio.
     std::string performanceText;
     double wallSeconds = 0.0;
+    /// One-process runs: the resident memory after each game, KiB, and a line on it.
+    std::vector<long> residentKiB;
+    std::string memoryText;
 };
 
 /// Plays a simulation: N games in J worker processes, each game in a process of its own (a fork
@@ -61,7 +68,8 @@ public:
     /// The whole run; false with `error` (one line) when it cannot be done. Call from a process
     /// that runs no game of its own and has started no threads (the workers are forks).
     static bool Run(const SimOptions& options, SimRun& run, std::string& error);
-    /// Writes results.csv, scores.png and summary.txt into the output folder.
+    /// Writes results.csv, scores.png and summary.txt into the output folder (and memory.csv,
+    /// the resident memory after each game, for a one-process run).
     static bool WriteOutputs(const SimOptions& options, const SimRun& run, std::string& error);
 };
 

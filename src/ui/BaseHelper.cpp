@@ -4,45 +4,19 @@
 
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/HelperStock.h"
+#include "gameplay/tracking/HelperEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "ui/HelperStock.h"
+#include "services/IGameAnalytics.h"
 #include "ui/IAddHelperPopup.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 
 namespace vyr {
-
-namespace {
-
-// The play field gains one entry point for every helper with the helpers' feature; until then
-// only the Clear effect, which the core rules use too, exists.
-template <class Field>
-bool FieldOffers(HelperType type) {
-    if constexpr (requires(Field & f) { f.OnUseHelper(type); }) {
-        return true;
-    } else {
-        return type == HelperType::Clear;
-    }
-}
-
-template <class Field>
-void FieldUse(Field& field, HelperType type) {
-    if constexpr (requires { field.OnUseHelper(type); }) {
-        field.OnUseHelper(type);
-    } else if (type == HelperType::Clear) {
-        field.OnClearHelperUse();
-    }
-}
-
-}  // namespace
-
-bool PlayFieldOffersHelper(HelperType type) {
-    return FieldOffers<GamePlayGroup>(type);
-}
 
 void BaseHelper::Start() {
     LoadHelperCount();
@@ -77,8 +51,11 @@ void BaseHelper::SetButtonInteractable(bool interactable) {
 }
 
 void BaseHelper::UpdateHelperCount() {
-    PlayerSecret* player = PlayerData();
-    if (int32_t* stock = player ? HelperStock(*player, helperType) : nullptr) *stock -= 1;
+    AddHelperStock(helperType, -1);
+}
+
+GamePlayGroup* BaseHelper::Field() const {
+    return Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr;
 }
 
 bool BaseHelper::IsPickPending() const {
@@ -86,14 +63,23 @@ bool BaseHelper::IsPickPending() const {
     return screen && screen->IsPickPanelShown();
 }
 
+bool BaseHelper::IsArmedPick() const {
+    const GamePlayGroup* field = Field();
+    return field && field->inScreenHelperChooseFruit && field->CurrentHelperType() == helperType;
+}
+
 void BaseHelper::OnButtonClick() {
+    // The armed helper pressed again: the player changed their mind.
+    if (IsArmedPick()) {
+        Field()->CancelHelperPick();
+        return;
+    }
     if (IsPickPending()) return;
     if (m_UseCount <= 0) {
         OnShowAddHelperPopup();
         return;
     }
-    // Spending a helper whose effect this build lacks would take it from the player for nothing.
-    if (!PlayFieldOffersHelper(helperType) || !Pool::Has<GamePlayGroup>() || !GamePlay()) return;
+    if (!Field()) return;
     m_UseCount -= 1;
     UpdateHelperCount();
     UpdateCountText();
@@ -101,9 +87,12 @@ void BaseHelper::OnButtonClick() {
 }
 
 void BaseHelper::OnHelperUse() {
-    GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr;
+    GamePlayGroup* field = Field();
     if (!field) return;
-    FieldUse(*field, helperType);
+    field->OnUseHelper(helperType);
+    if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
+        hub->PushEvent(tracking::UseHelper(HelperTypeName(helperType)));
+    }
 }
 
 void BaseHelper::OnShowAddHelperPopup() {

@@ -10,6 +10,7 @@
 namespace vyr {
 
 class Button;
+class GamePlayGroup;
 class Image;
 class Label;
 class SceneObject;
@@ -47,14 +48,14 @@ public:
     void UpdateHelperUI();
     /// The button's own switch, and the icon to match (at its native size).
     void SetButtonInteractable(bool interactable);
-    /// The player's stock of `helperType` minus one.
+    /// The player's stock of `helperType` minus one, saved.
     void UpdateHelperCount();
 
-    /// The click: ignored while a fruit is being picked; with an empty stock the add-helper
-    /// popup opens and nothing is spent; otherwise one helper is spent and started. A helper
-    /// whose effect the play field does not offer is neither spent nor started.
+    /// The click: on the helper whose pick is waiting, cancels that pick (the helper goes back
+    /// to the stock); otherwise ignored while a fruit is being picked; with an empty stock the
+    /// add-helper popup opens and nothing is spent; otherwise one helper is spent and started.
     void OnButtonClick();
-    /// Starts the effect on the play field.
+    /// Starts the effect on the play field and reports the use ("use_item").
     void OnHelperUse();
     /// Sets the add-helper popup up for this helper and opens it, when one is registered.
     void OnShowAddHelperPopup();
@@ -62,15 +63,14 @@ public:
     /// Loads and shows the count and binds the click.
     void Start() override;
 
+    /// This helper's pick is armed and waits for a fruit.
+    bool IsArmedPick() const;
+
 private:
     bool IsPickPending() const;
+    GamePlayGroup* Field() const;
 
     int m_UseCount = 0;
 };
-
-/// Whether the play field in this build runs the effect of the helper kind (the effects arrive
-/// with the helpers' own feature; Clear is part of the core rules); a button never spends a
-/// helper that would do nothing.
-bool PlayFieldOffersHelper(HelperType type);
 
 }  // namespace vyr

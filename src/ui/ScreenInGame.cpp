@@ -124,7 +124,8 @@ void ScreenInGame::UpdateStatusHelper() {
     GamePlayGroup* field = Field();
     if (!field || field->inChangeShape) return;
     if (field->inScreenHelperChooseFruit) {
-        for (BaseHelper* helper : Helpers()) helper->SetButtonInteractable(false);
+        // Only the armed helper stays pressable: pressing it again cancels the pick.
+        for (BaseHelper* helper : Helpers()) helper->SetButtonInteractable(helper->IsArmedPick());
         return;
     }
     const bool usable = !field->allFruit.empty();
@@ -174,6 +175,7 @@ void ScreenInGame::SetNewDailyChallenge() {
 }
 
 void ScreenInGame::EnableScreenHelperSelectText(bool status, std::string_view helperText) {
+    SetObjectActive(cancelPickHint, status);
     if (!selectFruitHelperText) return;
     selectFruitHelperText->Owner().SetActive(status);
     if (!helperText.empty()) selectFruitHelperText->SetText(std::string(helperText));

@@ -51,6 +51,8 @@ public:
     /// The pick-a-fruit prompt and the dim overlay while a fruit is picked.
     Label* selectFruitHelperText = nullptr;
     Image* selectFruitHelperBlackPanel = nullptr;
+    /// Shown with the prompt: how to back out of the pick.
+    Label* cancelPickHint = nullptr;
     Label* currentScore = nullptr;
     Label* bestScore = nullptr;
     /// The score display of a normal game and the daily-challenge display.

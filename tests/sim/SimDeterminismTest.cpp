@@ -41,7 +41,7 @@ TEST_F(SimDeterminismTest, OneSeedGivesTheSameGameTwiceAndAnotherSeedAnotherGame
     EXPECT_NE(first.ToJson().dump(), other.ToJson().dump());
 }
 
-TEST_F(SimDeterminismTest, OneAndFourWorkersGiveTheSameNumbers) {
+TEST_F(SimDeterminismTest, OneAndFourWorkersAndOneProcessGiveTheSameNumbers) {
     // The games' data folders go under TMPDIR: all must be gone once the run is over.
     const auto temporary = folder / "tmp";
     std::filesystem::create_directories(temporary);
@@ -58,6 +58,18 @@ TEST_F(SimDeterminismTest, OneAndFourWorkersGiveTheSameNumbers) {
         EXPECT_EQ(one.results[i].index, static_cast<int>(i));
         EXPECT_EQ(one.results[i].ToJson(), four.results[i].ToJson()) << "game " << i;
     }
+    // Last: a process that has played games itself should not fork workers any more.
+    options.oneProcess = true;
+    SimRun inProcess;
+    ASSERT_TRUE(SimRunner::Run(options, inProcess, error)) << error;
+    EXPECT_EQ(inProcess.summaryText, one.summaryText);
+    for (std::size_t i = 0; i < one.results.size(); ++i) {
+        EXPECT_EQ(inProcess.results[i].ToJson(), one.results[i].ToJson()) << "game " << i;
+    }
+    ASSERT_EQ(inProcess.residentKiB.size(), 4u);
+    EXPECT_GT(inProcess.residentKiB.back(), 0);
+    EXPECT_EQ(inProcess.memoryText.rfind("memory: resident ", 0), 0u) << inProcess.memoryText;
+    EXPECT_TRUE(one.residentKiB.empty() && one.memoryText.empty());
     ::unsetenv("TMPDIR");
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }

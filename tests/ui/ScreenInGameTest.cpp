@@ -182,7 +182,7 @@ TEST(ScreenInGameTest, ComboBannerShowsAboveOneAndPlaysItsAnimationAndLight) {
     EXPECT_FALSE(banner->Owner().ActiveSelf());
 }
 
-TEST(ScreenInGameTest, HelpersAreOffOnAnEmptyBoardAndWhileAPickIsPending) {
+TEST(ScreenInGameTest, HelpersAreOffOnAnEmptyBoardAndWhileAPickIsPendingButTheArmedOne) {
     PlayWorld world;
     world.NewGame();
     auto helpers = world.screen->Helpers();
@@ -202,10 +202,12 @@ TEST(ScreenInGameTest, HelpersAreOffOnAnEmptyBoardAndWhileAPickIsPending) {
     world.screen->UpdateStatusHelper();
     EXPECT_TRUE(allUsable(true));
 
-    world.field->inScreenHelperChooseFruit = true;
-    world.screen->UpdateStatusHelper();
-    EXPECT_TRUE(allUsable(false));
-    world.field->inScreenHelperChooseFruit = false;
+    // An armed pick leaves only its own helper pressable (to cancel it).
+    world.field->OnExplosiveHelperUse();
+    for (BaseHelper* h : helpers) {
+        EXPECT_EQ(h->button->Interactable(), h->helperType == HelperType::Bomb);
+    }
+    world.field->CancelHelperPick();
 
     world.screen->UpdateStatusHelper();
     world.field->inChangeShape = true;
@@ -243,7 +245,7 @@ TEST(ScreenInGameTest, HelperBadgesShowTheStock) {
     }
 }
 
-TEST(ScreenInGameTest, HelperClicksSpendOnlyWhatStartsAndAnEmptyStockOpensTheOffer) {
+TEST(ScreenInGameTest, HelperClicksSpendAndStartAndAnEmptyStockOpensTheOffer) {
     AddHelperProbe offer;
     PlayWorld world({.configure = [](Game&, PlayerSecret& p) {
         p.numberUseClearHelper = 2;
@@ -271,17 +273,23 @@ TEST(ScreenInGameTest, HelperClicksSpendOnlyWhatStartsAndAnEmptyStockOpensTheOff
     BaseHelper* clear = world.screen->clearHelper->Owner().GetComponent<BaseHelper>();
     EXPECT_EQ(clear->countText->text, "1");
 
-    // A helper is never taken from the player for an effect the play field does not run.
+    // The Bomb is paid for when pressed and arms its pick.
     world.screen->UpdateStatusHelper();
-    world.screen->explosiveHelper->Click();
-    EXPECT_EQ(world.player->numberUseBombHelper, PlayFieldOffersHelper(HelperType::Bomb) ? 0 : 1);
+    ASSERT_TRUE(world.screen->explosiveHelper->Click());
+    EXPECT_EQ(world.player->numberUseBombHelper, 0);
+    EXPECT_TRUE(world.field->inScreenHelperChooseFruit);
 
-    // While a fruit is being picked every helper click is ignored.
-    world.screen->SetSelectFruitHelperPanelActive(true);
+    // While the fruit is being picked every other helper click is ignored...
     clear->OnButtonClick();
     EXPECT_EQ(world.player->numberUseClearHelper, 1);
     world.screen->upgradeHelper->Owner().GetComponent<BaseHelper>()->OnButtonClick();
     EXPECT_EQ(offer.shows, 1);
+    EXPECT_FALSE(world.screen->clearHelper->IsInteractable());
+    // ...and the armed one cancels the pick and gives the Bomb back.
+    ASSERT_TRUE(world.screen->explosiveHelper->Click());
+    EXPECT_FALSE(world.field->inScreenHelperChooseFruit);
+    EXPECT_EQ(world.player->numberUseBombHelper, 1);
+    EXPECT_FALSE(world.screen->IsPickPanelShown());
     Pool::Set(&typeid(IAddHelperPopup), nullptr);
 }
 

@@ -41,7 +41,7 @@ public:
     virtual void SetTextCombo(const ComboConfigData& dataCombo) = 0;
 
     /// Refreshes the four helper buttons (enabled while the board holds a fruit and no pick is
-    /// pending) and their counts.
+    /// pending; while one is, only the armed helper, which cancels it) and their counts.
     virtual void UpdateStatusHelper() = 0;
     /// Switches all helper buttons off at once (rapid boost, shake).
     virtual void DisableAllHelper() = 0;

@@ -9,6 +9,7 @@ void PaintFrame(const Scene& scene, Renderer& renderer, Color clearColor) {
     renderer.BeginFrame(clearColor);
     renderer.DrawWorld(scene);
     UiRenderer::Draw(scene, renderer);
+    renderer.DrawWorldOverUi(scene);
     renderer.EndFrame();
 }
 

@@ -84,7 +84,18 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
 }
 
 void ScriptRunner::RunFrames(int64_t frames) {
-    m_Runner.RunFrames(frames);
+    if (m_FrameHooks.empty()) {
+        m_Runner.RunFrames(frames);
+        return;
+    }
+    for (int64_t i = 0; i < frames && !Application::IsQuitRequested(); ++i) {
+        m_Runner.RunFrames(1);
+        for (const auto& hook : m_FrameHooks) hook();
+    }
+}
+
+void ScriptRunner::AddFrameHook(std::function<void()> hook) {
+    m_FrameHooks.push_back(std::move(hook));
 }
 
 bool ScriptRunner::Screenshot(const std::filesystem::path& file, std::string& error) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Script.h"
@@ -40,8 +41,11 @@ public:
     /// failed or is unknown.
     bool Run(const Script& script, std::string& error);
 
-    /// Lets `frames` frames pass (used by commands that wait).
+    /// Lets `frames` frames pass (used by commands that wait); the frame hooks run after each.
     void RunFrames(int64_t frames);
+    /// `hook` runs after every frame a command lets pass, for the whole run (standing answers
+    /// to screens that come at unknown moments).
+    void AddFrameHook(std::function<void()> hook);
     /// Writes a PNG of the scene as it is now; false with `error` on failure.
     bool Screenshot(const std::filesystem::path& file, std::string& error);
     void SetClearColor(Color color) { m_ClearColor = color; }
@@ -57,6 +61,7 @@ private:
     Scene& m_Scene;
     HeadlessRunner& m_Runner;
     std::map<std::string, Command> m_Commands;
+    std::vector<std::function<void()>> m_FrameHooks;
     std::unique_ptr<OffscreenRenderer> m_Renderer;
     Color m_ClearColor = Color::Black();
     bool m_Quit = false;

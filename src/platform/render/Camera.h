@@ -45,6 +45,10 @@ public:
     CameraClear clearFlags = CameraClear::SolidColor;
     float depth = 0.0f;
     std::uint32_t cullingMask = 0xFFFFFFFFu;
+    /// Draws after the screen-space UI instead of before it, so what it sees lies over every
+    /// screen (for lifting part of the world above a dimmed screen). Such cameras draw in
+    /// their own depth order, after the UI (`Renderer::DrawWorldOverUi`).
+    bool overUi = false;
 
     float OrthographicSize() const { return m_OrthographicSize; }
     /// World units, half the visible height. Zero, negative or non-finite sizes are refused

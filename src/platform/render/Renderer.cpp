@@ -219,15 +219,26 @@ SDL_Renderer* Renderer::Native() const {
 }
 
 void Renderer::DrawWorld(const Scene& scene) {
+    DrawCameras(scene, false);
+}
+
+void Renderer::DrawWorldOverUi(const Scene& scene) {
+    DrawCameras(scene, true);
+}
+
+void Renderer::DrawCameras(const Scene& scene, bool overUi) {
     std::vector<Camera*> cameras;
+    bool anyCamera = false;
     for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        if (!camera->IsActiveAndEnabled()) continue;
+        anyCamera = true;
+        if (camera->overUi == overUi) cameras.push_back(camera);
     }
-    if (cameras.empty()) {
+    if (!anyCamera && !overUi) {
         if (!m_WarnedNoCamera) Log::Warning("Renderer: no active camera; the world is not drawn");
         m_WarnedNoCamera = true;
-        return;
     }
+    if (cameras.empty()) return;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 

@@ -61,6 +61,9 @@ public:
     /// depth order (see `Camera`, `Drawable`). A scene without a camera draws nothing and
     /// logs a warning once per renderer.
     void DrawWorld(const Scene& scene);
+    /// The same for the cameras marked `overUi`, which `DrawWorld` leaves out: call after the
+    /// UI. Nothing (and no warning) when there is none.
+    void DrawWorldOverUi(const Scene& scene);
     /// Ends the frame: a window presents it; offscreen the pixels stay readable. Drops the
     /// device copies of textures that no longer exist.
     void EndFrame();
@@ -129,6 +132,7 @@ protected:
     void ReleaseDevice();
 
 private:
+    void DrawCameras(const Scene& scene, bool overUi);
     struct CachedTexture {
         std::weak_ptr<const void> life;
         SDL_Texture* handle = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/progression/PopupAddHelperLayout.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
 #include "scene/progression/PopupDailyRewardLayout.h"
 #include "scene/progression/TopCurrencyBarLayout.h"
@@ -50,6 +51,7 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     const std::size_t barIndex = BarIndex(canvas);
     SceneObject* barObject = scene.Instantiate(TopCurrencyBarTemplate(), &canvas);
     barObject->SetSiblingIndex(barIndex);
+    scene.Instantiate(PopupAddHelperTemplate(), &canvas);
     if (config) {
         const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
         BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);

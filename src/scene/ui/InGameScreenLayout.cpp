@@ -55,6 +55,8 @@ constexpr float BADGE_FONT = 34.0f;
 // The pick prompt under the strip.
 constexpr float PROMPT_Y = -452.0f;
 constexpr float PROMPT_FONT = 58.0f;
+constexpr float HINT_BELOW_PROMPT = 74.0f;
+constexpr float HINT_FONT = 34.0f;
 // Developer buttons at the left edge.
 constexpr float DEV_X = 96.0f;
 constexpr float DEV_Y = 110.0f;
@@ -211,6 +213,10 @@ void BuildPickPrompt(SceneObject& root, ScreenInGame& screen) {
         TextNode(*area, "SelectFruitHelperText", TOP, {0.0f, PROMPT_Y}, {1000.0f, 90.0f},
                  "PICK A FRUIT TO POP!", PROMPT_FONT, Color::White());
     screen.selectFruitHelperText->Owner().SetActive(false);
+    screen.cancelPickHint =
+        TextNode(*area, "CancelPickHint", TOP, {0.0f, PROMPT_Y - HINT_BELOW_PROMPT},
+                 {1000.0f, 60.0f}, "Tap the helper again to cancel", HINT_FONT, Color::White());
+    screen.cancelPickHint->Owner().SetActive(false);
 }
 
 SpriteRenderer* WorldSprite(SceneObject& parent, const char* name, const Sprite& sprite,

@@ -1,0 +1,31 @@
+#include "scene/ui/BoosterScreensLayout.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/PopupHelperBomb.h"
+#include "ui/PopupHelperChange.h"
+#include "ui/PopupStoryTutHelper.h"
+#include "ui/ScreenInGame.h"
+
+namespace vyr {
+
+namespace {
+
+template <class Screen>
+Screen* BuildUnder(SceneObject& canvas, const char* name, Screen* (*build)(SceneObject&)) {
+    return build(*canvas.GetScene().CreateObject(name, &canvas));
+}
+
+}  // namespace
+
+void BuildBoosterScreens(SceneObject& canvas) {
+    std::vector<ScreenUI*> plain;
+    plain.push_back(BuildUnder(canvas, "PopupHelperBomb", BuildPopupHelperBomb));
+    plain.push_back(BuildUnder(canvas, "PopupHelperChange", BuildPopupHelperChange));
+    BuildUnder(canvas, "PopupStoryTutHelper", BuildPopupStoryTutHelper);
+    for (ScreenInGame* inGame : canvas.GetComponentsInChildren<ScreenInGame>(true)) {
+        for (ScreenUI* screen : plain) inGame->listHideNoEffect.emplace_back(screen);
+    }
+}
+
+}  // namespace vyr
