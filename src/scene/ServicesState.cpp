@@ -45,6 +45,9 @@ void AddServicesState(Json& state) {
     services["interstitialsShownAt"] = hub->FullAdsShownAt();
     services["options"] = OptionsJson(*Pool::Get<Game>());
     services["abTest"] = AbTestJson(*hub);
+    const ITimeServer& clock = hub->TimeServer();
+    services["serverTime"] = {{"hasServerTime", clock.IsHaveTimeNow()},
+                              {"utc", clock.GetTimeNow().ToString()}};
     state["services"] = std::move(services);
 }
 

@@ -9,6 +9,8 @@ namespace vyr {
 ///   options               the `Game` options: the two interstitial intervals, the first-level
 ///                         block, the A/B version and every feature switch by name
 ///   abTest                the applied test and the install's group in it (null: none)
+///   serverTime            whether the time server's answer is held, and the time now it gives
+///                         (UTC; the device clock's without an answer)
 void AddServicesState(nlohmann::ordered_json& state);
 
 }  // namespace vyr

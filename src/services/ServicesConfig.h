@@ -8,6 +8,7 @@
 
 #include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
+#include "services/TimeCheckType.h"
 
 namespace vyr {
 
@@ -70,6 +71,9 @@ public:
     /// The remote switch of the analytics sink; none when unset.
     std::optional<RemoteConfigData> remoteCustomEventFirebase;
     bool isTestRemoteConfig = false;
+    /// How the server clock is consulted; when authored it replaces the one stored in
+    /// `ServiceData`.
+    std::optional<TimeCheckType> timeCheckType;
     std::vector<RemoteConfigData> remoteConfigs;
     std::string emailSupport;
     std::string privacyPolicy;

@@ -110,6 +110,19 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
         config.remoteCustomEventFirebase = ReadRemote(root.Member("remoteCustomEventFirebase"));
     }
     config.isTestRemoteConfig = OptionalBool(root, "isTestRemoteConfig", false);
+    if (root.HasMember("timeCheckType")) {
+        const ConfigReader member = root.Member("timeCheckType");
+        const std::string name = member.String();
+        if (name == "AllOffline") {
+            config.timeCheckType = TimeCheckType::AllOffline;
+        } else if (name == "AllOnline") {
+            config.timeCheckType = TimeCheckType::AllOnline;
+        } else if (name == "Mix") {
+            config.timeCheckType = TimeCheckType::Mix;
+        } else {
+            member.Fail("must be AllOffline, AllOnline or Mix");
+        }
+    }
     if (root.HasMember("remoteConfigs")) {
         for (const ConfigReader& remote : root.Member("remoteConfigs").Array()) {
             config.remoteConfigs.push_back(ReadRemote(remote));

@@ -19,7 +19,9 @@
 #include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
-#include "services/TimeServerMock.h"
+#include "services/TimeModule.h"
+#include "services/TimeServerModule.h"
+#include "services/UserLocationIP.h"
 
 namespace vyr {
 
@@ -73,13 +75,13 @@ void ServicesController::Init() {
 
 void ServicesController::InitBindingInjection() {
     m_Json = std::make_unique<JsonDotNetModule>();
-    // The countdown formatter joins here (its own issue).
+    m_Time = std::make_unique<TimeModule>();
     m_DataNormal = std::make_unique<PlayerPrefsModule>(*m_Json);
     // The authoring tool's variant of the encrypted store is not part of the game build, so
     // the development environment binds the same module.
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(*m_Json);
-    // The IP-geolocation service joins here (its own issue).
-    m_TimeServer = std::make_unique<TimeServerMock>(*this);
+    m_Location = std::make_unique<UserLocationIP>(m_Settings.locationHost);
+    m_TimeServer = std::make_unique<TimeServerModule>(*this);
     LoadRecords();
     m_ABTest = std::make_unique<AnalyticABTestModule>(*m_DataNormal, config->abTestConfigs);
     m_Analytics = std::make_unique<ServicesAnalytics>(
@@ -235,9 +237,17 @@ std::string ServicesController::DefaultTimeServerUrl() const {
 }
 
 void ServicesController::StartTimeServer() {
-    std::string url = m_DataSecure->GetString(SERVER_URL_KEY, DefaultTimeServerUrl());
-    m_TimeServer->SetServerURL(url);
-    m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
+    const std::string fallback = DefaultTimeServerUrl();
+    const std::string url = m_DataSecure->GetString(SERVER_URL_KEY, fallback);
+    bool hasServer = m_TimeServer->SetServerURL(url) && !url.empty();
+    // A stored override that may not be used leaves the built-in endpoint in place.
+    if (!hasServer && url != fallback) {
+        hasServer = m_TimeServer->SetServerURL(fallback) && !fallback.empty();
+    }
+    if (config->timeCheckType) m_ServiceData->timeCheckType = *config->timeCheckType;
+    // Without a server there is nothing to ask: the device clock answers, as offline.
+    m_TimeServer->SetCheckType(hasServer ? m_ServiceData->timeCheckType
+                                         : TimeCheckType::AllOffline);
     m_TimeServer->RequestTimeAuto(60.0f, [watcher = m_Lifetime.Watch(), this](bool success) {
         if (watcher.Alive()) OnTimeResult(success);
     });
@@ -334,6 +344,16 @@ IJsonService& ServicesController::Json() {
 IDataService* ServicesController::DataRemote() {
     EnsureBound();
     return m_DataRemote.get();
+}
+
+ITimeService& ServicesController::Time() {
+    EnsureBound();
+    return *m_Time;
+}
+
+IUserLocation& ServicesController::Location() {
+    EnsureBound();
+    return *m_Location;
 }
 
 ITimeServer& ServicesController::TimeServer() {

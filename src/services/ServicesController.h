@@ -30,6 +30,8 @@
 #include "services/ILoginService.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
+#include "services/ITimeService.h"
+#include "services/IUserLocation.h"
 #include "services/RevAdType.h"
 #include "services/SdkClients.h"
 #include "services/ServiceData.h"
@@ -149,6 +151,10 @@ public:
     /// The remote-configuration store; null until one is bound.
     IDataService* DataRemote();
     ITimeServer& TimeServer();
+    /// The countdown formatter.
+    ITimeService& Time();
+    /// The IP-geolocation lookup.
+    IUserLocation& Location();
     /// The ads service; null before start-up.
     IAdsService* Ads();
     /// Null before start-up.
@@ -355,6 +361,8 @@ private:
     std::unique_ptr<IDataService> m_DataSecure;
     std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<IJsonService> m_Json;
+    std::unique_ptr<ITimeService> m_Time;
+    std::unique_ptr<IUserLocation> m_Location;
     std::unique_ptr<ITimeServer> m_TimeServer;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ILoginService> m_Login;

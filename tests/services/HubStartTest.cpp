@@ -5,6 +5,7 @@
 #include "gameplay/tracking/TrackingEvent.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/SetUpSdkMock.h"
+#include "services/TimeServerModule.h"
 
 namespace vyr::test {
 namespace {
@@ -215,7 +216,9 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     {
         HubScene game(WithRepositorySetup(
             [](ServicesStartup& s) { s.settings.timeServerHost = "https://time.example/"; }));
-        EXPECT_TRUE(log.Mentions("Set server url: https://time.example/helper/get_time_utc"));
+        EXPECT_EQ(dynamic_cast<TimeServerModule&>(game.hub->TimeServer()).ServerURL(),
+                  "https://time.example/helper/get_time_utc");
+        EXPECT_FALSE(log.Mentions("time.example")) << "endpoints are settings, never logged";
         game.hub->DataSecure().SetString(ServicesController::SERVER_URL_KEY,
                                          "https://other.example/t");
         game.hub->SaveData();
@@ -223,7 +226,8 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     Restart();
     Log::ClearRecords();
     HubScene game(WithRepositorySetup());
-    EXPECT_TRUE(log.Mentions("Set server url: https://other.example/t"));
+    EXPECT_EQ(dynamic_cast<TimeServerModule&>(game.hub->TimeServer()).ServerURL(),
+              "https://other.example/t");
 }
 
 TEST_F(HubStartTest, RepeatedStartCallsDoNothing) {
