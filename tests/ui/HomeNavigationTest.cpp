@@ -2,7 +2,6 @@
 #include "framework/Game.h"
 #include "gameplay/daily_challenge/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "scene/ui/HomeScreenLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
+#include "support/FreshEngine.h"
 #include "ui/HomeMoveOutAnimation.h"
 #include "ui/IAlbumManager.h"
 #include "ui/ITopCurrencyBar.h"
@@ -378,6 +378,7 @@ TEST_F(HomeNavigationTest, TheAlbumFliesTheElementsOutAndBackThenPaysItsTickets)
 }
 
 TEST(HomeMoveOutAnimationTest, ElementsFlyAThousandUnitsTheirWayAndUnknownWaysGoUpLess) {
+    const FreshEngine engine;
     Scene scene;
     SceneObject* object = scene.CreateObject("Element");
     auto* rect = object->AddComponent<RectTransform>();
@@ -402,7 +403,6 @@ TEST(HomeMoveOutAnimationTest, ElementsFlyAThousandUnitsTheirWayAndUnknownWaysGo
     bool done = false;
     none.MoveBack([&done] { done = true; });
     EXPECT_TRUE(done);
-    TweenManager::Clear();
 }
 
 }  // namespace vyr::test

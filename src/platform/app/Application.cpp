@@ -172,14 +172,4 @@ void Application::NotifyQuit() {
     });
 }
 
-void Application::Reset() {
-    std::filesystem::path keepPath = S().dataPath;
-    bool development = S().development;
-    bool headless = S().headless;
-    S() = AppState{};
-    S().dataPath = std::move(keepPath);
-    S().development = development;
-    S().headless = headless;
-}
-
 }  // namespace vyr

@@ -50,8 +50,6 @@ public:
     static void NotifyFocus(bool focused);
     /// Runner only: the application is ending; runs the quit listeners once.
     static void NotifyQuit();
-    /// Runner only: back to a fresh run's state (listeners removed, not paused, focused).
-    static void Reset();
 };
 
 }  // namespace vyr

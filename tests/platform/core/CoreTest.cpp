@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Xoshiro.h"
+#include "support/FreshEngine.h"
 #include "support/LogCapture.h"
 
 namespace vyr {
@@ -59,7 +60,7 @@ TEST(LogTest, FilterDropsInfoAndRecordsAreBounded) {
 }
 
 TEST(DispatcherTest, RunsPostedActionsOnDrainInOrder) {
-    MainThreadDispatcher::Clear();
+    const test::FreshEngine engine;
     std::vector<int> seen;
     std::thread worker([&seen] {
         for (int i = 0; i < 3; ++i) MainThreadDispatcher::Post([&seen, i] { seen.push_back(i); });
