@@ -143,7 +143,7 @@ Json GameAutomation::State(const Scene& scene) {
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
-    AddServicesState(state);
+    AddServicesState(scene, state);
     return state;
 }
 

@@ -5,12 +5,14 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GamePlayGroup.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/ConsentLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/progression/ProgressionUi.h"
@@ -21,6 +23,7 @@
 #include "scene/ui/UiCanvasLayout.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
+#include "services/ServicesConfigLoader.h"
 #include "services/ServicesController.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
@@ -72,7 +75,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);
     EventTrigger* input = BuildInputSurface(*canvas);
-    PlayFieldLayout::Build(*root, input);
+    GamePlayGroup* field = PlayFieldLayout::Build(*root, input);
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
@@ -85,6 +88,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);
     scene.Instantiate(AdOverlayTemplate(), root);
+    BuildConsentGate(*root, services.config->consentPanel, {field});
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
 

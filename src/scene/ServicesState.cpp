@@ -4,7 +4,10 @@
 #include "framework/Game.h"
 #include "framework/GameSwitches.h"
 #include "framework/Pool.h"
+#include "platform/scene/Scene.h"
 #include "services/ABTestController.h"
+#include "services/ConsentController.h"
+#include "services/ConsentRecord.h"
 #include "services/ServicesController.h"
 
 namespace vyr {
@@ -33,9 +36,35 @@ Json AbTestJson(ServicesController& hub) {
     return Json{{"test", test->KeyName}, {"group", test->GroupName(group).value_or("")}};
 }
 
+const char* AnswerName(ConsentAnswer answer) {
+    switch (answer) {
+        case ConsentAnswer::Given:
+            return "given";
+        case ConsentAnswer::Declined:
+            return "declined";
+        case ConsentAnswer::NotRequired:
+            return "notRequired";
+        case ConsentAnswer::Ask:
+            break;
+    }
+    return "none";
+}
+
+Json ConsentJson(const Scene& scene) {
+    const auto* gate = scene.FindObjectOfType<ConsentController>();
+    ConsentAnswer answer = ConsentRecord::PlayerAnswer();
+    if (answer == ConsentAnswer::Ask && ConsentRecord::AllowsTracking()) {
+        answer = ConsentAnswer::NotRequired;
+    }
+    return Json{{"asking", gate && gate->IsAsking()},
+                {"answer", AnswerName(answer)},
+                {"tracking", ConsentRecord::AllowsTracking()}};
+}
+
 }  // namespace
 
-void AddServicesState(Json& state) {
+void AddServicesState(const Scene& scene, Json& state) {
+    state["consent"] = ConsentJson(scene);
     auto* hub = Controllers::Get<ServicesController>();
     if (!hub) {
         state["services"] = nullptr;
@@ -46,8 +75,10 @@ void AddServicesState(Json& state) {
     services["options"] = OptionsJson(*Pool::Get<Game>());
     services["abTest"] = AbTestJson(*hub);
     const ITimeServer& clock = hub->TimeServer();
-    services["serverTime"] = {{"hasServerTime", clock.IsHaveTimeNow()},
-                              {"utc", clock.GetTimeNow().ToString()}};
+    // Without an answer the time is the device clock's, which no replay can repeat.
+    services["serverTime"] = {
+        {"hasServerTime", clock.IsHaveTimeNow()},
+        {"utc", clock.IsHaveTimeNow() ? Json(clock.GetTimeNow().ToString()) : Json(nullptr)}};
     state["services"] = std::move(services);
 }
 

@@ -48,6 +48,15 @@ struct RemoteConfigData {
     bool operator==(const RemoteConfigData&) const = default;
 };
 
+/// The texts of the consent panel (authored; the program holds none).
+struct ConsentPanelTexts {
+    std::string title;
+    std::string message;
+    std::string privacyButton;
+    std::string acceptButton;
+    std::string declineButton;
+};
+
 /// The services configuration: authored data (assets/config/services_config.json and the event
 /// configuration it names) with the ids and addresses filled from the settings. Read-only at
 /// run time.
@@ -77,6 +86,7 @@ public:
     std::vector<RemoteConfigData> remoteConfigs;
     std::string emailSupport;
     std::string privacyPolicy;
+    ConsentPanelTexts consentPanel;
     std::string firebaseSDKVersion;
     std::string firebaseRemoteSDKVersion;
 

@@ -128,6 +128,13 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
             config.remoteConfigs.push_back(ReadRemote(remote));
         }
     }
+    if (root.HasMember("consentPanel")) {
+        const ConfigReader panel = root.Member("consentPanel");
+        config.consentPanel = {OptionalText(panel, "title"), OptionalText(panel, "message"),
+                               OptionalText(panel, "privacyButton"),
+                               OptionalText(panel, "acceptButton"),
+                               OptionalText(panel, "declineButton")};
+    }
     config.firebaseSDKVersion = OptionalText(root, "firebaseSDKVersion");
     config.firebaseRemoteSDKVersion = OptionalText(root, "firebaseRemoteSDKVersion");
 }

@@ -16,9 +16,12 @@
 #include "platform/scene/SceneObject.h"
 #include "services/AdsMock.h"
 #include "services/AnalyticABTestModule.h"
+#include "services/ApplovinConsentModule.h"
+#include "services/ConsentMock.h"
 #include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
+#include "services/ScoreModule.h"
 #include "services/TimeModule.h"
 #include "services/TimeServerModule.h"
 #include "services/UserLocationIP.h"
@@ -171,7 +174,7 @@ void ServicesController::InitServices() {
     m_AdsFlow->SetService(std::make_unique<AdsMock>(false));
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
-    // The best-score service joins here (its own issue).
+    m_Score = std::make_unique<ScoreModule>(*m_DataSecure, *m_LeaderBoard);
 
     BindRemoteConfig();
     m_Analytics->BuildSinks(*m_SdkStartup->SetUpFirebase(), m_DataRemote.get());
@@ -374,6 +377,24 @@ ILeaderBoardService* ServicesController::LeaderBoard() {
 ILoginService* ServicesController::Login() {
     EnsureBound();
     return m_Login.get();
+}
+
+IScoreService* ServicesController::Score() {
+    EnsureBound();
+    return m_Score.get();
+}
+
+IConsentService& ServicesController::Consent() {
+    EnsureBound();
+    if (m_Consent) return *m_Consent;
+    if (Application::IsDevelopment()) {
+        m_Consent = std::make_unique<ConsentMock>();
+    } else {
+        m_Clients.FillMissing(DataFolder(), m_Settings, !Application::IsHeadless());
+        m_Consent = std::make_unique<ApplovinConsentModule>(*m_Clients.ads, config->ApplovinConfig,
+                                                            LowerAscii(config->platform));
+    }
+    return *m_Consent;
 }
 
 IAnalyticABTestService& ServicesController::ABTest() {

@@ -24,10 +24,12 @@
 #include "services/IAdsService.h"
 #include "services/IAnalyticABTestService.h"
 #include "services/IAnalyticEvent.h"
+#include "services/IConsentService.h"
 #include "services/IGameAds.h"
 #include "services/IGameAnalytics.h"
 #include "services/ILeaderBoardService.h"
 #include "services/ILoginService.h"
+#include "services/IScoreService.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
 #include "services/ITimeService.h"
@@ -163,6 +165,11 @@ public:
     ILoginService* Login();
     /// The A/B test assigner.
     IAnalyticABTestService& ABTest();
+    /// The best scores; null before start-up.
+    IScoreService* Score();
+    /// The consent check the consent gate runs before the bus starts: the development
+    /// substitute, else the ads SDK's. Built at the first call (the SDK clients with it).
+    IConsentService& Consent();
     /// The live records (also registered in `Pool`).
     ServiceData& GetServiceData();
     AnalyticSaveData& GetAnalyticSaveData();
@@ -367,6 +374,8 @@ private:
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ILoginService> m_Login;
     std::unique_ptr<IAnalyticABTestService> m_ABTest;
+    std::unique_ptr<IScoreService> m_Score;
+    std::unique_ptr<IConsentService> m_Consent;
     // The parts, after everything they refer to (they go first); the sinks go before the
     // set-up modules they read.
     std::unique_ptr<ServicesSdkStartup> m_SdkStartup;

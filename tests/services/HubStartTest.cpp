@@ -15,7 +15,9 @@ using Service = EventList::Service;
 class HubStartTest : public ServicesTest {};
 
 TEST_F(HubStartTest, SdkNoticesBeforeTheStartPhaseAreQueuedAndRaisedOnceInArrivalOrder) {
-    HubScene game(WithRepositorySetup());
+    // The ad SDK takes a while to start, so its notice comes later than these two.
+    HubScene game(WithRepositorySetup(
+        [](ServicesStartup& s) { s.settings.adNetwork.initLatencySeconds = 0.5; }));
     ServicesController& hub = *game.hub;
     EXPECT_TRUE(hub.isInit);
     EXPECT_TRUE(hub.isInitAllServices);
