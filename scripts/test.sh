@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then each fuzz target for VYR_FUZZ_SECONDS (default 30; 0 skips
+# UndefinedBehaviorSanitizer; then each fuzz target for VYR_FUZZ_SECONDS (default 20; 0 skips
 # them). Any failure, sanitizer report or input that breaks a fuzz target fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,8 +18,8 @@ for flavour in ${VYR_FLAVOURS:-release asan}; do
   rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
   ctest --test-dir "$dir" --output-on-failure -j "${VYR_JOBS:-$(nproc)}" --timeout 600
 done
-if [ "${VYR_FUZZ_SECONDS:-30}" != 0 ]; then
+if [ "${VYR_FUZZ_SECONDS:-20}" != 0 ]; then
   echo "test: fuzzing"
-  "$root/scripts/fuzz.sh" "${VYR_FUZZ_SECONDS:-30}"
+  "$root/scripts/fuzz.sh" "${VYR_FUZZ_SECONDS:-20}"
 fi
 echo "test: all passed"

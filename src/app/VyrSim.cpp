@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     }
     std::cout << "wrote " << (options.outDir / "results.csv").string() << ", "
               << (options.outDir / "scores.png").string() << " and "
-              << (options.outDir / "summary.txt").string() << "\n";
+              << (options.outDir / "summary.txt").string();
+    if (!run.residentKiB.empty()) std::cout << ", " << (options.outDir / "memory.csv").string();
+    std::cout << "\n";
     return 0;
 }

@@ -25,8 +25,12 @@ ConfigReader::ConfigReader(std::string label, const nlohmann::json& value, std::
     : m_Label(std::move(label)), m_Value(&value), m_Path(std::move(path)) {}
 
 void ConfigReader::Fail(std::string_view problem) const {
-    if (m_Path.empty()) throw ConfigError(m_Label + ": " + std::string(problem));
-    throw ConfigError(m_Label + ": member " + m_Path + " " + std::string(problem));
+    throw ConfigError(Message(problem));
+}
+
+std::string ConfigReader::Message(std::string_view problem) const {
+    if (m_Path.empty()) return m_Label + ": " + std::string(problem);
+    return m_Label + ": member " + m_Path + " " + std::string(problem);
 }
 
 bool ConfigReader::HasMember(std::string_view name) const {

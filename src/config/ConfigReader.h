@@ -49,6 +49,8 @@ public:
 
     /// Throws the error for this member.
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The message `Fail` would throw, for a problem the loader plays on from.
+    std::string Message(std::string_view problem) const;
     const std::string& Label() const { return m_Label; }
     const std::string& Path() const { return m_Path; }
 

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "config/ComboConfig.h"
+#include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
 #include "config/LevelConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
+#include "config/VariousShapeConfig.h"
 #include "framework/BaseConfig.h"
 
 namespace vyr {
@@ -26,6 +28,8 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    VariousShapeConfig variousShapeConfig;
+    DailyChallengeConfig dailyChallengeConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "config/ConfigReader.h"
+#include "config/FeatureConfigReader.h"
 #include "config/ProgressionConfigReader.h"
 #include "config/ThemeConfigLoader.h"
+#include "platform/core/Log.h"
 
 namespace vyr {
 
@@ -192,7 +194,26 @@ ThemeCollectionConfig ReadCollection(const ConfigReader& root, ConfigFolder& fol
     return config;
 }
 
-std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& directory) {
+/// A feature file the root names: read by `read` when it parses, otherwise `fallback` with a
+/// warning.
+template <class Record, class Read>
+Record ReadFeature(const ConfigReader& root, ConfigFolder& folder, std::string_view member,
+                   ConfigWarnings& warnings, Read read) {
+    Record record{};
+    nlohmann::json json;
+    std::string name;
+    const bool parsed = warnings.Try(
+        [&] {
+            name = folder.NamedFile(root.Member(member));
+            json = folder.Parse(name);
+        },
+        "the feature plays with its fallback");
+    if (parsed) record = read(ConfigReader(name, json), warnings);
+    return record;
+}
+
+std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& directory,
+                                           ConfigWarnings& warnings) {
     ConfigFolder folder(directory);
     nlohmann::json rootJson = folder.Parse(GAME_CONFIG_FILE);
     ConfigReader root(GAME_CONFIG_FILE, rootJson);
@@ -215,17 +236,40 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    config->variousShapeConfig = ReadFeature<VariousShapeConfig>(root, folder, "variousShapeConfig",
+                                                                 warnings, ReadVariousShapeConfig);
+    // Without its file every container is the plain one.
+    if (config->variousShapeConfig.variousShapeConfig.empty()) {
+        config->variousShapeConfig = VariousShapeConfig::PlainShapes();
+    }
+    config->dailyChallengeConfig = ReadFeature<DailyChallengeConfig>(
+        root, folder, "dailyChallengeConfig", warnings, ReadDailyChallengeConfig);
+    config->tutorialConfig =
+        ReadFeature<TutorialConfig>(root, folder, "tutorialConfig", warnings, ReadTutorialConfig);
     return config;
 }
 
 }  // namespace
 
 GameConfigLoadResult LoadGameConfig(const std::filesystem::path& directory) {
+    GameConfigLoadResult result;
+    ConfigWarnings warnings;
     try {
-        return {ReadGameConfig(directory), {}};
+        result.config = ReadGameConfig(directory, warnings);
     } catch (const ConfigError& error) {
-        return {nullptr, error.what()};
+        result.error = error.what();
+        return result;
     }
+    ConfigFolder folder(directory);
+    nlohmann::json survival;
+    if (warnings.Try([&] { survival = folder.Parse(SURVIVAL_REWARD_CONFIG_FILE); },
+                     "no survival stage pays coins")) {
+        result.survivalRewardConfig =
+            ReadSurvivalRewardConfig(ConfigReader(SURVIVAL_REWARD_CONFIG_FILE, survival), warnings);
+    }
+    for (const std::string& message : warnings.messages) Log::Warning(message);
+    result.warnings = std::move(warnings.messages);
+    return result;
 }
 
 }  // namespace vyr

@@ -9,6 +9,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/GameplayTemplates.h"
+#include "gameplay/IContainerShape.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "persistence/BoardSanitizer.h"
@@ -111,7 +112,8 @@ BoardSnapshot BoardSave::TakeSnapshot(const GamePlayGroup& field) {
 }
 
 TypeVariousShape BoardSave::InstalledShape() {
-    return TypeVariousShape::ShapeT0;
+    const IContainerShape* shapes = Controllers::Get<IContainerShape>();
+    return shapes ? shapes->InstalledShape() : TypeVariousShape::ShapeT0;
 }
 
 bool BoardSave::CheckLoadSaveData() {

@@ -76,8 +76,8 @@ public:
     /// `allFruit` in order (type, frozen flag, world position, world rotation in degrees brought
     /// into [0, 360)), the installed container and the counters.
     static BoardSnapshot TakeSnapshot(const GamePlayGroup& field);
-    /// The type of the installed container. The plain container is the only one until the
-    /// interchangeable container shapes arrive.
+    /// The kind of the installed container (the plain one while no shape controller is
+    /// registered).
     static TypeVariousShape InstalledShape();
 
 private:

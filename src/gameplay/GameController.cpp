@@ -13,6 +13,7 @@
 #include "gameplay/BoardSave.h"
 #include "gameplay/ConfettiGroup.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/IContainerShape.h"
 #include "gameplay/screens/IPopupContinue.h"
 #include "gameplay/screens/IPopupLevelLose.h"
 #include "gameplay/screens/IScreenInGame.h"
@@ -150,8 +151,8 @@ void GameController::OnPushShowInter(const EventParam& param) {
 void GameController::OnNewGame(bool loadData) {
     Game()->SetTimeStartLevel();
     PushPlayLevelEvent();
-    // The container goes back to the plain shape here once interchangeable shapes exist; the
-    // plain container is the only one so far.
+    // Every game starts in the plain container; a restore installs the saved one.
+    if (IContainerShape* shapes = Controllers::Get<IContainerShape>()) shapes->SetupBottomShape(0);
     if (BoardSave* boardSave = Controllers::Get<BoardSave>()) boardSave->OnNewGame(false);
     if (GamePlayGroup* field = Field()) field->SetNewGame(loadData);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/GameConfig.h"
+#include "config/VariousShapeConfig.h"
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
@@ -44,9 +45,7 @@ void GamePlayGroup::OnDestroy() {
 }
 
 std::string GamePlayGroup::BoxId() const {
-    // "b00" ... "b06" after the installed container shape; the plain container is shape 0.
-    const int shape = static_cast<int>(BoardSave::InstalledShape());
-    return std::string("b0") + std::to_string(shape);
+    return VariousShapeConfig::GetNameTrackingShape(BoardSave::InstalledShape());
 }
 
 void GamePlayGroup::Awake() {

@@ -4,7 +4,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/HelperStock.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/screens/IScreenInGame.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"

@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/BoosterAutomation.h"
 #include "scene/ClockCommand.h"
+#include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ServicesState.h"
@@ -143,7 +144,11 @@ Json GameAutomation::State(const Scene& scene) {
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
+<<<<<<< HEAD
     AddServicesState(scene, state);
+=======
+    AddFeatureState(state);
+>>>>>>> main
     return state;
 }
 
@@ -160,6 +165,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterFeatureCommands(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);
     runner.Register("drop", [&runner, answers](const ScriptLine& line) {

@@ -13,12 +13,14 @@ class GameAutomation {
 public:
     /// The state a player or QA would check: front screen, scores, held and next fruit, every
     /// fruit on the board (type, position, flags), combo, merges, fruits handed out, the
-    /// currencies and helper stocks, and the progression features (see AddProgressionState).
+    /// currencies and helper stocks, and the progression and gameplay features (see
+    /// AddProgressionState, AddFeatureState).
     static nlohmann::ordered_json State(const Scene& scene);
     /// Writes `State` to a file; false with `error` on failure.
     static bool WriteState(const Scene& scene, const std::string& file, std::string& error);
     /// Adds to the runner the ad outcome command ("ad ...", see RegisterAdCommands), the clock
-    /// command ("clock ...", see RegisterClockCommand) and:
+    /// command ("clock ...", see RegisterClockCommand), the feature commands ("shape ...", see
+    /// RegisterFeatureCommands) and:
     ///   drop X      waits until a fruit can be dropped, then presses at world x = X over the
     ///               container and releases, as a player would, and waits for the fruit to fall
     ///   state FILE  writes the state JSON

@@ -6,8 +6,11 @@
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -49,6 +52,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<AdsController>(*bus, "AdsController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
+    AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
 }
 
@@ -75,13 +79,17 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);
     EventTrigger* input = BuildInputSurface(*canvas);
-    GamePlayGroup* field = PlayFieldLayout::Build(*root, input);
+    auto* shapes = root->GetComponentInChildren<VariousButtonShapeController>(true);
+    GamePlayGroup* field =
+        PlayFieldLayout::Build(*root, input, authored->variousShapeConfig, *shapes);
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
+    auto* hud = inGameScreen->GetComponent<ScreenInGame>();
+    // The combo banner is drawn in the world: it follows the camera through an exchange.
+    shapes->moveWithCamera = {&hud->comboTextInGame->Owner(), &hud->comboBoneEffect->Owner()};
     // Home and its bottom bar cover the game; the menus open above everything else.
-    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(),
-                                  inGameScreen->GetComponent<ScreenInGame>());
+    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(), hud);
     BuildResultScreens(*canvas);
     BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);

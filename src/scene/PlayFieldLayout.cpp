@@ -4,13 +4,13 @@
 #include "art/DropperArt.h"
 #include "art/EffectArt.h"
 #include "gameplay/ConfettiGroup.h"
-#include "gameplay/ContainerParts.h"
 #include "gameplay/EffectCoinGroup.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
-#include "gameplay/NotificationObj.h"
 #include "gameplay/ObjectPooling.h"
 #include "gameplay/UserControl.h"
+#include "gameplay/shapes/VariousButtonShapeController.h"
+#include "gameplay/shapes/VariousShape.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
+#include "scene/ContainerShapeLayout.h"
 #include "scene/DropperFigure.h"
 
 namespace vyr {
@@ -27,10 +28,6 @@ namespace {
 
 // Sorting orders of the world pass, back to front.
 constexpr int BACKGROUND_ORDER = -100;
-constexpr int PANEL_ORDER = -50;
-constexpr int WARNING_ORDER = -40;
-constexpr int WALL_ORDER = 10;
-constexpr int LINE_ORDER = 12;
 constexpr int DROP_LINE_ORDER = 5;
 constexpr int DROPPER_ORDER = 20;
 constexpr int COIN_ORDER = 60;
@@ -43,15 +40,6 @@ constexpr float CAMERA_SIZE = 11.0f;
 // (lifted over the banner strip) clear of the floor.
 constexpr float INNER_HEIGHT = 9.0f;
 
-const ContainerGeometry& Geometry() {
-    static const ContainerGeometry geometry = [] {
-        ContainerGeometry g;
-        g.innerHeight = INNER_HEIGHT;
-        return g;
-    }();
-    return geometry;
-}
-
 SceneObject* SpriteObject(SceneObject& parent, const char* name, const Sprite& sprite, Vec2 at,
                           int order) {
     SceneObject* object = parent.GetScene().CreateObject(name, &parent);
@@ -62,75 +50,25 @@ SceneObject* SpriteObject(SceneObject& parent, const char* name, const Sprite& s
     return object;
 }
 
-BoxCollider* BoxPart(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* tag,
-                     bool trigger) {
-    SceneObject* object = parent.GetScene().CreateObject(name, &parent);
-    object->transform.SetPosition({centre, 0.0f});
-    object->SetTag(tag);
-    auto* box = object->AddComponent<BoxCollider>(size);
-    box->SetIsTrigger(trigger);
-    return box;
-}
-
-/// A wall: a collider from the floor's bottom far up, centred on the danger line (the top scan
-/// of the play field looks down from the wall's centre), and its picture where it shows.
-BoxCollider* Wall(SceneObject& container, const char* name, float x, const Sprite& look) {
-    const ContainerGeometry& g = Geometry();
-    const float bottom = PlayFieldLayout::FLOOR_TOP - g.floorThickness;
-    const float line = PlayFieldLayout::LineHeight();
-    const float halfHeight = std::max(line - bottom, PlayFieldLayout::WALL_TOP - line);
-    BoxCollider* wall = BoxPart(container, name, {x, line}, {g.wallThickness, halfHeight * 2.0f},
-                                GameplayNames::TAG_WALL.data(), false);
-    SpriteObject(wall->Owner(), "Look", look, {x, bottom + g.WallHeight() * 0.5f}, WALL_ORDER);
-    return wall;
-}
-
-ContainerParts BuildContainer(SceneObject& parent, const ContainerArt& art) {
-    const ContainerGeometry& g = Geometry();
-    const float floorTop = PlayFieldLayout::FLOOR_TOP;
-    const float line = PlayFieldLayout::LineHeight();
-    SceneObject* container = parent.GetScene().CreateObject("ShapeT0", &parent);
-    SpriteObject(*container, "BackPanel", art.backPanel,
-                 {0.0f, floorTop + (g.innerHeight + g.wallAbove) * 0.5f}, PANEL_ORDER);
-
-    ContainerParts parts;
-    const float gateY = floorTop - g.floorThickness * 0.5f;
-    const Vec2 gateSize{g.GateWidth(), g.floorThickness};
-    parts.bottomBox = BoxPart(*container, "GateLeft", {-g.GateWidth() * 0.5f, gateY}, gateSize,
-                              GameplayNames::TAG_WALL.data(), false);
-    SpriteObject(parts.bottomBox->Owner(), "Look", art.gateLeft, {-g.GateWidth() * 0.5f, gateY},
-                 WALL_ORDER + 1);
-    BoxCollider* gateRight = BoxPart(*container, "GateRight", {g.GateWidth() * 0.5f, gateY},
-                                     gateSize, GameplayNames::TAG_WALL.data(), false);
-    SpriteObject(gateRight->Owner(), "Look", art.gateRight, {g.GateWidth() * 0.5f, gateY},
-                 WALL_ORDER + 1);
-
-    const float wallX = (g.innerWidth + g.wallThickness) * 0.5f;
-    parts.leftBox = Wall(*container, "LeftWall", -wallX, art.leftWall);
-    parts.rightBox = Wall(*container, "RightWall", wallX, art.rightWall);
-
-    parts.topDeadBox = BoxPart(*container, "TopDeadBox", {0.0f, line + 0.5f}, {g.innerWidth, 1.0f},
-                               "Untagged", true);
-    BoxPart(*container, "DeadLine", {0.0f, line + PlayFieldLayout::DANGER_ZONE * 0.5f},
-            {g.innerWidth, PlayFieldLayout::DANGER_ZONE}, GameplayNames::TAG_DEAD_LINE.data(),
-            true);
-
-    // The warning: the dashed red line and its glow, shown while a landed fruit is near it.
-    parts.dashLine = SpriteObject(*container, "DashLine", art.dangerLine, {0.0f, line}, LINE_ORDER);
-    SpriteObject(*parts.dashLine, "Glow", art.dangerWarning, {0.0f, line - 0.5f}, WARNING_ORDER);
-    SceneObject* watch = parent.GetScene().CreateObject("NotificationObj", container);
-    watch->transform.SetPosition({0.0f, line - 0.6f, 0.0f});
-    watch->transform.SetLocalScale({g.innerWidth, 1.2f, 1.0f});
-    watch->AddComponent<NotificationObj>()->m_LayerMask =
-        PhysicsLayers::MaskOf(PhysicsLayers::NameToLayer(GameplayNames::LAYER_FRUIT_OBJ));
-    return parts;
+/// The shape controller's templates, and the plain container installed as the scene starts.
+void InstallContainers(GamePlayGroup& field, VariousButtonShapeController& shapes,
+                       const VariousShapeConfig& config, const ContainerArt& art) {
+    shapes.variousShapeTemplates = ContainerShapeLayout::Templates(config, art);
+    if (shapes.variousShapeTemplates.empty()) return;
+    SceneObject* container =
+        field.GetScene().Instantiate(shapes.variousShapeTemplates.front(), &field.Owner());
+    auto* shape = container->GetComponent<VariousShape>();
+    shapes.currentShapeBox = shape;
+    field.SetNewShape(shape->Parts());
+    field.boxCollider = shape;
 }
 
 /// The drop point: the dropper figure above the held fruit and the drop guide below it.
 void BuildDropPoint(GamePlayGroup& field, SceneObject& drop) {
     static const DropperArt dropper = DropperArt::Build();
     field.spawnDropperObj = BuildDropperFigure(dropper, drop.GetScene(), drop, DROPPER_ORDER);
-    const float length = PlayFieldLayout::DROP_ABOVE_LINE + Geometry().innerHeight;
+    const float length =
+        PlayFieldLayout::DROP_ABOVE_LINE + PlayFieldLayout::Container().innerHeight;
     EmitterArt line = EffectArt::DropLine(length);
     SceneObject* lineObject = drop.GetScene().CreateObject("DropLine", &drop);
     lineObject->transform.SetLocalPosition({0.0f, -length * 0.5f, 0.0f});
@@ -143,7 +81,7 @@ void BuildDropPoint(GamePlayGroup& field, SceneObject& drop) {
 
 void BuildEffects(SceneObject& parent) {
     Scene& scene = parent.GetScene();
-    const ContainerGeometry& g = Geometry();
+    const ContainerGeometry& g = PlayFieldLayout::Container();
     SceneObject* confettiObject = scene.CreateObject("ConfettiGroup", &parent);
     auto* confetti = confettiObject->AddComponent<ConfettiGroup>();
     confetti->areaX = {-g.innerWidth * 0.5f, g.innerWidth * 0.5f};
@@ -188,14 +126,25 @@ Camera* BuildFruitPickCamera(SceneObject& parent) {
 
 }  // namespace
 
-float PlayFieldLayout::LineHeight() {
-    return FLOOR_TOP + Geometry().innerHeight;
+const ContainerGeometry& PlayFieldLayout::Container() {
+    static const ContainerGeometry geometry = [] {
+        ContainerGeometry g;
+        g.innerHeight = INNER_HEIGHT;
+        return g;
+    }();
+    return geometry;
 }
 
-GamePlayGroup* PlayFieldLayout::Build(SceneObject& parent, EventTrigger* inputSurface) {
+float PlayFieldLayout::LineHeight() {
+    return FLOOR_TOP + Container().innerHeight;
+}
+
+GamePlayGroup* PlayFieldLayout::Build(SceneObject& parent, EventTrigger* inputSurface,
+                                      const VariousShapeConfig& shapeConfig,
+                                      VariousButtonShapeController& shapes) {
     Scene& scene = parent.GetScene();
     EnsureGameplayLayers();
-    const ContainerArt art = ContainerArt::Build(Geometry());
+    const ContainerArt art = ContainerArt::Build(Container());
 
     SceneObject* cameraObject = scene.CreateObject("Main Camera", &parent);
     cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
@@ -208,13 +157,12 @@ GamePlayGroup* PlayFieldLayout::Build(SceneObject& parent, EventTrigger* inputSu
     field->cameraSelectFruitHelper = BuildFruitPickCamera(parent);
     field->backGround =
         SpriteObject(*fieldObject, "BackGround", art.background, {0.0f, 0.0f}, BACKGROUND_ORDER);
-    const ContainerParts parts = BuildContainer(*fieldObject, art);
+    InstallContainers(*field, shapes, shapeConfig, art);
     field->boxFruit = scene.CreateObject("BoxFruit", fieldObject);
     SceneObject* drop = scene.CreateObject("SpawnObj", fieldObject);
     drop->transform.SetPosition({0.0f, LineHeight() + DROP_ABOVE_LINE, 0.0f});
     field->spawnObj = drop;
     BuildDropPoint(*field, *drop);
-    field->SetNewShape(parts);
 
     // After the field, so the pool fills once the field is registered.
     scene.CreateObject("ObjectPooling", &parent)->AddComponent<ObjectPooling>();

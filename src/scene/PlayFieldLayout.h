@@ -1,14 +1,18 @@
 #pragma once
 
+#include "art/ContainerArt.h"
+
 namespace vyr {
 
 class EventTrigger;
 class GamePlayGroup;
 class SceneObject;
+class VariousButtonShapeController;
+struct VariousShapeConfig;
 
-/// The play field as an editor would lay it out: the camera, the background, the plain
-/// container `ShapeT0` (floor gates, tall walls, the top danger box, the "DeadLine" trigger,
-/// the dashed warning line and its indicator), the drop point with the dropper figure and its
+/// The play field as an editor would lay it out: the camera, the background, the containers
+/// (the shape controller's templates, see ContainerShapeLayout; the plain one installed), the
+/// drop point with the dropper figure and its
 /// drop-line particles, the fruit container, the pool, the touch control and the effect groups.
 /// World units; the camera rule of the play field frames it on a portrait screen.
 struct PlayFieldLayout {
@@ -21,8 +25,13 @@ struct PlayFieldLayout {
     static constexpr float WALL_TOP = 14.5f;
 
     /// Builds everything under `parent`; `inputSurface` is the UI trigger that feeds the touch
-    /// control. Returns the play field.
-    static GamePlayGroup* Build(SceneObject& parent, EventTrigger* inputSurface);
+    /// control, `shapes` the controller that gets the container templates of `shapeConfig`.
+    /// Returns the play field.
+    static GamePlayGroup* Build(SceneObject& parent, EventTrigger* inputSurface,
+                                const VariousShapeConfig& shapeConfig,
+                                VariousButtonShapeController& shapes);
+    /// The measures every container shares.
+    static const ContainerGeometry& Container();
     /// The world height of the danger line.
     static float LineHeight();
 };

@@ -8,7 +8,7 @@
 #include "framework/EventList.h"
 #include "framework/Game.h"
 #include "gameplay/GameplayTemplates.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/scene/SceneObject.h"

@@ -47,7 +47,10 @@ TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
         ASSERT_EQ(Play("drop " + std::to_string(xs[i % 5]) + "\nwait 15"), "") << "drop " << i;
     }
     const fs::path picture = dataDir / "shot.png";
-    ASSERT_EQ(Play("wait 1s\nscreenshot " + picture.string()), "");
+    // A merge of the last drops may still be announced.
+    ASSERT_EQ(Play("wait 1s"), "");
+    ASSERT_TRUE(readyToDrop());
+    ASSERT_EQ(Play("screenshot " + picture.string()), "");
 
     const auto state = GameAutomation::State(*scene);
     EXPECT_EQ(state["frontScreen"], "ScreenInGame");

@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
 #include "framework/Game.h"
-#include "gameplay/daily_challenge/IDailyChallengeProgress.h"
+#include "gameplay/IDailyChallengeProgress.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -69,6 +69,8 @@ public:
 class FakeChallenge : public IDailyChallengeProgress {
 public:
     void CountMerge(TypeFruit) override {}
+    void StartChallenge() override {}
+    bool IsOfferedToday() const override { return true; }
 };
 
 /// The home page and a collection page with the real bottom bar, the in-game screen under
