@@ -14,6 +14,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libnotify-dev libimgui-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth

@@ -144,11 +144,8 @@ Json GameAutomation::State(const Scene& scene) {
                       {"inScreenHelperChooseFruit", field->inScreenHelperChooseFruit}};
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
-<<<<<<< HEAD
-    AddServicesState(scene, state);
-=======
     AddFeatureState(state);
->>>>>>> main
+    AddServicesState(scene, state);
     return state;
 }
 

@@ -26,6 +26,8 @@
 #include "scene/ui/UiCanvasLayout.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
+#include "services/NotificationBehaviour.h"
+#include "services/NotificationController.h"
 #include "services/ServicesConfigLoader.h"
 #include "services/ServicesController.h"
 #include "ui/ScreenInGame.h"
@@ -50,6 +52,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     // Before everything that reads the game options at its start.
     AddController<ABTestController>(*bus, "ABTestController");
     AddController<AdsController>(*bus, "AdsController");
+    AddController<NotificationController>(*bus, "NotificationController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
@@ -73,7 +76,10 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
-    scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    SceneObject* modules = scene.CreateObject("ModuleController", root);
+    // The module root finds its parts when it wakes: they are built before it.
+    scene.CreateObject("NotificationBehaviour", modules)->AddComponent<NotificationBehaviour>();
+    modules->AddComponent<ModuleController>();
     BuildBus(*root, std::move(config), services);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);

@@ -8,6 +8,7 @@
 
 #include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
+#include "services/NotificationData.h"
 #include "services/TimeCheckType.h"
 
 namespace vyr {
@@ -87,6 +88,8 @@ public:
     std::string emailSupport;
     std::string privacyPolicy;
     ConsentPanelTexts consentPanel;
+    /// The reminders scheduled when the player leaves.
+    NotificationData notificationData;
     std::string firebaseSDKVersion;
     std::string firebaseRemoteSDKVersion;
 

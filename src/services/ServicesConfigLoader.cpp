@@ -78,6 +78,33 @@ ABTestConfig ReadAbTest(const ConfigReader& reader) {
     return test;
 }
 
+NotificationData ReadNotifications(const ConfigReader& reader) {
+    NotificationData data;
+    if (reader.HasMember("listMgs")) {
+        for (const ConfigReader& message : reader.Member("listMgs").Array()) {
+            data.listMgs.push_back(message.String());
+        }
+    }
+    if (!reader.HasMember("listInfo")) return data;
+    for (const ConfigReader& entry : reader.Member("listInfo").Array()) {
+        NotificationInfo info;
+        info.message = OptionalText(entry, "message");
+        info.time = entry.Member("time").Float(0.0f, 366.0f * 86400.0f);
+        const std::string unit = entry.Member("timeType").String();
+        if (unit == "Second") {
+            info.timeType = NotificationTimeType::Second;
+        } else if (unit == "Hour") {
+            info.timeType = NotificationTimeType::Hour;
+        } else if (unit == "Day") {
+            info.timeType = NotificationTimeType::Day;
+        } else {
+            entry.Member("timeType").Fail("must be Second, Hour or Day");
+        }
+        data.listInfo.push_back(std::move(info));
+    }
+    return data;
+}
+
 void ReadRoot(const ConfigReader& root, ServicesConfig& config,
               const std::filesystem::path& directory) {
     if (root.HasMember("applicationId"))
@@ -134,6 +161,9 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
                                OptionalText(panel, "privacyButton"),
                                OptionalText(panel, "acceptButton"),
                                OptionalText(panel, "declineButton")};
+    }
+    if (root.HasMember("notificationData")) {
+        config.notificationData = ReadNotifications(root.Member("notificationData"));
     }
     config.firebaseSDKVersion = OptionalText(root, "firebaseSDKVersion");
     config.firebaseRemoteSDKVersion = OptionalText(root, "firebaseRemoteSDKVersion");

@@ -397,6 +397,12 @@ IConsentService& ServicesController::Consent() {
     return *m_Consent;
 }
 
+ILocalNotifications& ServicesController::LocalNotifications() {
+    EnsureBound();
+    m_Clients.FillMissing(DataFolder(), m_Settings, !Application::IsHeadless());
+    return *m_Clients.notifications;
+}
+
 IAnalyticABTestService& ServicesController::ABTest() {
     EnsureBound();
     return *m_ABTest;

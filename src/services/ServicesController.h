@@ -170,6 +170,8 @@ public:
     /// The consent check the consent gate runs before the bus starts: the development
     /// substitute, else the ads SDK's. Built at the first call (the SDK clients with it).
     IConsentService& Consent();
+    /// The device's local notifications (built with the SDK clients at the first call).
+    ILocalNotifications& LocalNotifications();
     /// The live records (also registered in `Pool`).
     ServiceData& GetServiceData();
     AnalyticSaveData& GetAnalyticSaveData();
