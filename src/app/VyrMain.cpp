@@ -4,27 +4,37 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "CommandLine.h"
+#include "art/AppIconArt.h"
 #include "platform/app/Application.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/app/WindowRunner.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/Random.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scene/FeatureSwitches.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "scene/dev/DeveloperPanel.h"
 #include "sim/ReplayCommand.h"
 #include "sim/ReplayRecorder.h"
 
 namespace {
 
 constexpr vyr::Color CLEAR_COLOR{0.98f, 0.86f, 0.78f, 1.0f};
+// The name of the desktop entry and the AppStream component.
+constexpr const char* APP_ID = "com.vyr.game";
+constexpr int WINDOW_ICON_SIZE = 128;
 
 struct Options {
     bool headless = false;
@@ -37,7 +47,41 @@ struct Options {
     std::string stateJson;
     std::string replay;
     bool window = false;
+    std::string features;
+    int survivalLevel = -1;
+    bool verbose = false;
 };
+
+/// The developer's switches of the options; empty with `error` when they cannot be used.
+std::optional<vyr::FeatureSwitches> DeveloperSwitches(const CLI::App& app, const Options& options,
+                                                      std::string& error) {
+    vyr::FeatureSwitches switches;
+    const bool asked = app.count("--feature") > 0 || app.count("--survival-level") > 0;
+    if (asked && !options.development) {
+        error =
+            "--feature and --survival-level are for the development environment only: add --dev";
+        return std::nullopt;
+    }
+    if (app.count("--feature") > 0 && !switches.AddFeatures(options.features, error)) {
+        error = "--feature: " + error;
+        return std::nullopt;
+    }
+    if (app.count("--survival-level") > 0) switches.survivalLevel = options.survivalLevel;
+    return switches;
+}
+
+/// Service information goes to the data folder's log; the terminal shows warnings and errors
+/// only, unless asked for more. The last run's log is kept beside it.
+void StartLogging(const Options& options, const std::filesystem::path& dataDir) {
+    const bool everything = options.verbose || options.development;
+    vyr::Log::SetEchoLevel(everything ? vyr::LogLevel::Info : vyr::LogLevel::Warning);
+    std::error_code ignored;
+    vyr::PrivateFiles::CreateFolders(dataDir, ignored);
+    const std::filesystem::path file = dataDir / "vyr.log";
+    std::filesystem::rename(file, dataDir / "vyr.previous.log", ignored);
+    std::string error;
+    if (!vyr::Log::SetFile(file, error)) vyr::Log::Warning(error);
+}
 
 int Finish(vyr::Scene& scene, const vyr::HeadlessRunner& runner, const Options& options) {
     vyr::Application::NotifyQuit();
@@ -97,6 +141,7 @@ int RunHeadless(vyr::Scene& scene, const Options& options, vyr::ReplayRecorder* 
 
 int main(int argc, char** argv) {
     CLI::App app{"Vyr: a drop-and-merge physics puzzle game"};
+    vyr::AddCommonOptions(app, "vyr");
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window (fixed frame time 1/60 s)");
     app.add_option("--frames", options.frames, "Stop after N frames (headless default: 600)")
@@ -115,9 +160,27 @@ int main(int argc, char** argv) {
                    "it ends in the recorded state")
         ->check(CLI::ExistingFile);
     app.add_flag("--window", options.window, "With --replay: show the playback in a window");
+    app.add_option("--feature", options.features,
+                   "With --dev: switch game options on over the A/B outcome, comma-separated: "
+                   "freeze, rapid, gift, shapes, controlV2");
+    app.add_option("--survival-level", options.survivalLevel,
+                   "With --dev: store this survival level in the player record (as the developer "
+                   "panel would); above 0 the tutorial counts as seen")
+        ->check(CLI::Range(0, 100000));
+    app.add_flag("--verbose", options.verbose,
+                 "Print every log message, information included (it always goes to vyr.log in "
+                 "the data folder)");
     CLI11_PARSE(app, argc, argv);
+    std::string switchError;
+    const std::optional<vyr::FeatureSwitches> switches =
+        DeveloperSwitches(app, options, switchError);
+    if (!switches) {
+        std::cerr << "vyr: " << switchError << "\n";
+        return 2;
+    }
 
     if (!options.dataDir.empty()) vyr::Application::SetPersistentDataPath(options.dataDir);
+    StartLogging(options, vyr::Application::PersistentDataPath());
     if (!options.replay.empty()) {
         return vyr::RunReplayCommand(options.replay, options.window, std::cout, std::cerr);
     }
@@ -138,15 +201,23 @@ int main(int argc, char** argv) {
     const vyr::GamePaths paths = vyr::GamePaths::Resolve();
     std::string error;
     std::unique_ptr<vyr::ReplayRecorder> recorder;
-    if (options.script.empty()) {
+    // Nor is a game with options switched on by hand: its replay would play without them.
+    if (options.script.empty() && switches->Empty()) {
         vyr::ReplayRecorder::Options recording{paths.configDir, paths.dataDir, {}, {}, true};
         if (!options.headless) recording.seedBeforeStart = vyr::Random::CurrentSeed();
         recorder = vyr::ReplayRecorder::Begin(recording, error);
         if (!recorder) std::cerr << "vyr: games are not recorded: " << error << "\n";
     }
 
+    // Headless runs mix their sound for a device that plays nothing, unless asked otherwise.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Declared before the scene: the game's sound plays through it until the scene is gone.
+    const std::unique_ptr<vyr::AudioOutput> audio = vyr::AudioOutput::Open("Vyr");
+    vyr::SessionOptions sessionOptions;
+    sessionOptions.audio.output = audio.get();
     vyr::Scene scene;
-    auto session = vyr::GameSession::Start(scene, paths, error);
+    sessionOptions.features = *switches;
+    auto session = vyr::GameSession::Start(scene, paths, error, sessionOptions);
     if (!session) {
         std::cerr << "vyr: cannot start: " << error << "\n";
         return 1;
@@ -154,12 +225,21 @@ int main(int argc, char** argv) {
     if (recorder) recorder->Attach(scene);
     if (options.headless) return RunHeadless(scene, options, recorder.get());
 
-    auto runner = vyr::WindowRunner::Create(scene);
+    vyr::WindowDef window;
+    window.appId = APP_ID;
+    window.icon = vyr::DrawAppIcon(WINDOW_ICON_SIZE);
+    auto runner = vyr::WindowRunner::Create(scene, window);
     if (!runner) {
         std::cout << "No display is available; running headless instead.\n";
         return RunHeadless(scene, options, recorder.get());
     }
     runner->SetClearColor(CLEAR_COLOR);
+    // The developer panel is drawn in a development window only.
+    if (options.development) {
+        runner->SetDeveloperOverlay([] {
+            if (vyr::DeveloperPanel* panel = vyr::DeveloperPanel::Current()) panel->Draw();
+        });
+    }
     runner->Run(options.frames);
     return 0;
 }

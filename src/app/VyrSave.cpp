@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "CommandLine.h"
 #include "persistence/PersistenceSetup.h"
 #include "persistence/SaveInspector.h"
 #include "platform/app/Application.h"
@@ -14,7 +15,8 @@ namespace {
 
 std::string DefaultSettingsFile() {
     if (const char* path = std::getenv("VYR_SETTINGS")) return path;
-    return VYR_DEFAULT_SETTINGS;
+    const std::filesystem::path installed = vyr::Application::InstalledContentDir();
+    return installed.empty() ? VYR_DEFAULT_SETTINGS : (installed / "settings.dev.json").string();
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     CLI::App app{
         "vyr-save: inspect, check, reset or import the Vyr player record of a data folder.\n"
         "Close the game first: a running game keeps its own copy and overwrites the store."};
+    vyr::AddCommonOptions(app, "vyr-save");
     std::string dataDir;
     std::string settingsFile = DefaultSettingsFile();
     app.add_option("--data-dir", dataDir,

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLine.h"
 #include "scene/GameSession.h"
 #include "sim/Bot.h"
 #include "sim/ScoreComparison.h"
@@ -34,6 +35,7 @@ int Compare(const std::vector<std::string>& files) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vyr-sim: bots play many games of Vyr headless and report the score statistics"};
+    vyr::AddCommonOptions(app, "vyr-sim");
     vyr::SimOptions options;
     options.configDir = vyr::GamePaths::Resolve().configDir;
     options.outDir = "sim-out";
@@ -65,7 +67,24 @@ int main(int argc, char** argv) {
     app.add_option("--compare", compare,
                    "Compare two results.csv files: A.csv B.csv (plays nothing)")
         ->expected(2);
+    std::string features;
+    int survivalLevel = -1;
+    app.add_option("--feature", features,
+                   "Switch game options on, comma-separated: freeze, rapid, gift, shapes, "
+                   "controlV2");
+    app.add_option("--survival-level", survivalLevel,
+                   "The players' survival level (default: the lowest that opens the features "
+                   "asked for: 1 for freeze, 2 for rapid)")
+        ->check(CLI::Range(0, 100000));
     CLI11_PARSE(app, argc, argv);
+    std::string featureError;
+    if (!features.empty() && !options.features.AddFeatures(features, featureError)) {
+        std::cerr << "vyr-sim: --feature: " << featureError << "\n";
+        return 2;
+    }
+    options.features.survivalLevel = survivalLevel >= 0
+                                         ? std::optional<int>(survivalLevel)
+                                         : vyr::LowestSurvivalLevel(options.features);
 
     if (!compare.empty()) return Compare(compare);
     if (app.get_option("--games")->count() == 0) {

@@ -89,6 +89,19 @@ Sprite Ring(int pixels) {
     });
 }
 
+Sprite Flash(int pixels) {
+    return Unit(pixels, [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0.0, 0, 0, 0.98);
+        cairo_pattern_add_color_stop_rgba(p, 0.0, 1, 1, 1, 1.0);
+        cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, 0.75);
+        cairo_pattern_add_color_stop_rgba(p, 1.0, 1, 1, 1, 0.0);
+        cairo_set_source(cr, p);
+        CirclePath(cr, {0, 0}, 0.98f);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
+}
+
 Sprite Sparkle(int pixels) {
     return Unit(pixels, [](cairo_t* cr) {
         SetRadial(cr, {0, 0}, {0, 0}, 0.6f, Color::White().WithAlpha(0.7f), Color::Clear());
@@ -171,8 +184,14 @@ MergeEffectArt MergeEffect(const EffectTemplate& effect) {
     art.ring = Ring();
     art.ringColor = Mix(effect.color, Color::White(), 0.35f).WithAlpha(0.9f);
     art.ringDuration = std::clamp(life * 0.6f, 0.2f, 0.5f);
-    art.ringStartScale = 1.0f;
-    art.ringEndScale = 4.5f;
+    // The effect is scaled by half the fruit's radius and the ring's bright band is 0.62 of
+    // its sprite across: 6.5 puts it on the fruit's outline, from where it spreads out.
+    art.ringStartScale = 6.0f;
+    art.ringEndScale = 10.0f;
+    art.flash = Flash();
+    art.flashStartScale = 5.0f;
+    art.flashEndScale = 7.0f;
+    art.flashDuration = 0.15f;
     art.lifetime = count > 0 ? std::max(life, art.ringDuration) : 0.0f;
     return art;
 }

@@ -20,10 +20,12 @@ struct EmitterArt {
 
 /// The merge effect of one fruit type, built from its `EffectTemplate` at a scale of 1: a burst
 /// of juice droplets in the template's colour, a burst of star sparkles in its second colour,
-/// and a ring that grows from `ringStartScale` to `ringEndScale` (sprite scales) while fading
-/// out over `ringDuration`. The merge scales the effect by half the fruit's radius; particles
-/// live in world units and ignore their object's scale, so take `ForScale(scale)` for the
-/// emitters (the ring, a sprite, scales with its object).
+/// a white flash over the fruit for `flashDuration`, and a ring that starts on the fruit's
+/// outline and grows from `ringStartScale` to `ringEndScale` (sprite scales) while fading out
+/// over `ringDuration`, so even a still frame shows where a merge happened and how big it was. The
+/// merge scales the effect by half the fruit's radius; particles live in world units and ignore
+/// their object's scale, so take `ForScale(scale)` for the emitters (the ring, a sprite, scales
+/// with its object).
 struct MergeEffectArt {
     EmitterArt droplets;
     EmitterArt sparkles;
@@ -32,6 +34,10 @@ struct MergeEffectArt {
     float ringStartScale = 1.0f;
     float ringEndScale = 4.5f;
     float ringDuration = 0.35f;
+    Sprite flash;
+    float flashStartScale = 1.0f;
+    float flashEndScale = 1.5f;
+    float flashDuration = 0.15f;
     /// Seconds after which everything has finished and the effect may remove itself.
     float lifetime = 0.0f;
 
@@ -74,6 +80,8 @@ ConfettiArt Confetti(Vec2 areaX, Vec2 areaY);
 Sprite Coin(float worldSize = 0.5f, float pixelsPerUnit = 160.0f);
 /// A soft ring (white, tint it), 1 world unit across at scale 1.
 Sprite Ring(int pixels = 128);
+/// A soft round glow with a bright core (white), 1 world unit across at scale 1.
+Sprite Flash(int pixels = 96);
 /// A four-pointed star sparkle (white, tint it), 1 world unit across at scale 1.
 Sprite Sparkle(int pixels = 64);
 /// A round droplet with a bright core (white, tint it), 1 world unit across at scale 1.

@@ -6,7 +6,9 @@
 #include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
+#include "config/FreezeFruitConfig.h"
 #include "config/LevelConfig.h"
+#include "config/RapidBoostConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
@@ -30,6 +32,8 @@ public:
     DailyRewardConfig dailyRewardConfig;
     VariousShapeConfig variousShapeConfig;
     DailyChallengeConfig dailyChallengeConfig;
+    FreezeFruitConfig freezeFruitConfig;
+    RapidBoostConfig rapidBoostConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "config/BoosterConfigLoader.h"
 #include "config/ConfigReader.h"
 #include "config/FeatureConfigReader.h"
 #include "config/ProgressionConfigReader.h"
@@ -246,6 +247,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
         root, folder, "dailyChallengeConfig", warnings, ReadDailyChallengeConfig);
     config->tutorialConfig =
         ReadFeature<TutorialConfig>(root, folder, "tutorialConfig", warnings, ReadTutorialConfig);
+    config->freezeFruitConfig = ReadFeature<FreezeFruitConfig>(root, folder, "freezeFruitConfig",
+                                                               warnings, ReadFreezeFruitConfig);
+    config->rapidBoostConfig = ReadFeature<RapidBoostConfig>(root, folder, "rapidBoostConfig",
+                                                             warnings, ReadRapidBoostConfig);
     return config;
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr GameSwitches::Entry ENTRIES[] = {
     {"freeze", &Game::isFruitFreeze},  {"rapid", &Game::isHaveRapidBooster},
     {"gift", &Game::usingLuckyGift},   {"shapes", &Game::isHaveVariousShape},
-    {"controlV2", &Game::isControlV2}, {"progressReward", &Game::isProgressReward},
+    {"controlV2", &Game::isControlV2},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace vyr {
 
 /// The feature switches of the `Game` record by their short names ("freeze", "rapid", "gift",
-/// "shapes", "controlV2", "progressReward"): the names A/B test groups, the command line and the
+/// "shapes", "controlV2"): the names A/B test groups, the command line (`--feature`) and the
 /// developer panel use to turn a feature on without a new build.
 class GameSwitches {
 public:

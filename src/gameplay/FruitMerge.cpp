@@ -6,6 +6,7 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "framework/GameSound.h"
 #include "gameplay/ComboTextEffect.h"
 #include "gameplay/ConfigFallback.h"
 #include "gameplay/GamePlayGroup.h"
@@ -51,6 +52,7 @@ void Fruit::MergeFruit(Fruit& other) {
     other.DisablePhysic();
     const TypeFruit merged = typeFruit;
     const TypeFruit made = Next(merged);
+    PlaySound(SoundCue::Merge, static_cast<int>(made));
     IScreenInGame* screen = field->ScreenInGame();
     if (static_cast<int>(made) > LAST_MADE_TYPE) {
         SpawnMergeEffect(midpoint);
@@ -89,6 +91,7 @@ void Fruit::SpawnNewUpgradedFruit() {
     GamePlayGroup* field = Field();
     if (!field) return;
     const TypeFruit made = Next(typeFruit);
+    PlaySound(SoundCue::Merge, static_cast<int>(made));
     const Vec3 position = Position();
     CheckAddRewardHammer(made);
     if (static_cast<int>(made) > LAST_MADE_TYPE) {
@@ -150,6 +153,7 @@ void Fruit::CheckCombo() {
     if (!field) return;
     field->comboCount += 1;
     field->totalComboCount += 1;
+    if (field->comboCount >= 2) PlaySound(SoundCue::Combo, field->comboCount);
     const ComboConfigData* row =
         ConfigFallback::ComboRow(Config()->comboConfig, field->comboCount, field);
     if (row) FruitAddScore(row->bonusPoint);

@@ -13,6 +13,7 @@
 #include "gameplay/HelperType.h"
 #include "gameplay/tracking/IPlayFieldTracking.h"
 #include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineScheduler.h"
 
@@ -240,6 +241,11 @@ public:
     float RestCameraSize(bool isHaveVariousBottomShape) const;
     /// Fruits of `allFruit` that are frozen.
     int GetTotalNumberFreezeInBox() const;
+    /// The rapid boost's rain (GamePlayGroupRapidBoost.cpp): the fruit in hand goes, the
+    /// configured fruits fall into the container over `timeEffect` seconds (all at once for 0)
+    /// from a band under the danger line, touch input and the helpers wait, and the helpers
+    /// come back `timeExtendBlockShowPopup` seconds after. A rain still falling starts over.
+    void SpawnRapidBoost();
     /// Counts a merge of `fruitType` for the running daily challenge (nothing outside one).
     void CheckSetNextLevelDailyChallenge(TypeFruit fruitType);
 
@@ -280,6 +286,8 @@ private:
     void StopShake();
     Routine ShakeBox();
     Routine MoveCameraSize(float target, float moveTime);
+    Routine RapidBoostRain();
+    Vec3 RainPoint(TypeFruit type) const;
     void ClearBoard();
     void ResetCounters();
     void UpdateImmortal(float deltaTime);

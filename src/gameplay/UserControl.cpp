@@ -6,6 +6,7 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "framework/GameSound.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
@@ -217,7 +218,9 @@ bool UserControl::CanDropFruit() const {
 
 void UserControl::DropCurrentFruit() {
     if (!CanDropFruit()) return;
-    gamePlayGroup->currentFruit.Get()->DropFruit();
+    Fruit* held = gamePlayGroup->currentFruit.Get();
+    held->DropFruit();
+    PlaySound(SoundCue::Drop, static_cast<int>(held->typeFruit));
     gamePlayGroup->comboCount = 0;
     if (IScreenInGame* screen = gamePlayGroup->ScreenInGame()) screen->SetTextCombo();
     gamePlayGroup->ChangeAnimationDropLine();

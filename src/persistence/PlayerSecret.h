@@ -72,9 +72,10 @@ public:
     std::map<int32_t, std::vector<int32_t>> albumUnlockedPieces;
     std::vector<int32_t> albumsDone;
     std::vector<int32_t> albumsRewardClaimed;
-    bool isMusicOn = false;
-    bool isSoundOn = false;
-    bool isVibrateOn = false;
+    // A new player hears the game; a stored choice stands.
+    bool isMusicOn = true;
+    bool isSoundOn = true;
+    bool isVibrateOn = true;
     int32_t backgroundSelected = 0;
     int32_t cacheBackgroundSelected = 0;
     std::vector<int32_t> listBackgroundUnlocked;

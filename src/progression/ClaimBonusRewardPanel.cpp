@@ -1,7 +1,7 @@
 #include "progression/ClaimBonusRewardPanel.h"
+#include "ui/NumberFormatter.h"
 
 #include "framework/Pool.h"
-#include "framework/StringHelper.h"
 #include "gameplay/ConfettiGroup.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -67,7 +67,7 @@ void ClaimBonusRewardPanel::ShowingRewardPanel(const std::string& skinChest) {
         if (index >= listRewardUI.size() || !listRewardUI[index]) continue;
         ClaimRewardPanelItemReward* item = listRewardUI[index];
         if (item->valueReward) {
-            item->valueReward->SetText("x" + StringHelper::GetNumber(reward.rewardAmount));
+            item->valueReward->SetText(NumberFormatter::FormatReward(reward.rewardAmount));
         }
         item->haveData = true;
     }

@@ -1,6 +1,6 @@
 #include "progression/CurrencyGroup.h"
+#include "ui/NumberFormatter.h"
 
-#include "framework/StringHelper.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -47,7 +47,7 @@ void CurrencyGroup::Start() {
 
 void CurrencyGroup::UpdateCurrency() {
     if (!currencyCountTMP || !CurrencyTypeFromInt(int(currencyType))) return;
-    currencyCountTMP->SetText(StringHelper::GetNumber(Currencies::Get(currencyType)));
+    currencyCountTMP->SetText(NumberFormatter::FormatMoney(Currencies::Get(currencyType), false));
 }
 
 bool CurrencyGroup::AnimCompleted() const {

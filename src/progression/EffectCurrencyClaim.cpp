@@ -1,9 +1,10 @@
 #include "progression/EffectCurrencyClaim.h"
+#include "framework/GameSound.h"
+#include "ui/NumberFormatter.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "framework/StringHelper.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,7 @@ Vec2 EffectCurrencyClaim::PosRandomSpawnRuby(Vec2 posSpawn) const {
 }
 
 void EffectCurrencyClaim::ShowCount(Label* label, int value) const {
-    if (label) label->SetText(StringHelper::GetNumber(value));
+    if (label) label->SetText(NumberFormatter::FormatMoney(value, false));
 }
 
 void EffectCurrencyClaim::Settle(Label* label, int shown) {
@@ -113,9 +114,10 @@ void EffectCurrencyClaim::SpawnEffect(Vec2 posSpawn, Label* txtMainCurrency, Vec
         m_Sequence.Insert(0.0f, MoveAnchored(*icon, PosRandomSpawnRuby(posSpawn), leave));
         m_Sequence.Insert(leave, MoveAnchored(*icon, posEnd, land));
         WeakRef<RectTransform> arrived(icon);
-        m_Sequence.InsertCallback(leave + land, [shown, step, label, arrived] {
+        m_Sequence.InsertCallback(leave + land, [shown, step, label, arrived, i] {
             *shown += step;
-            if (Label* l = label.Get()) l->SetText(StringHelper::GetNumber(*shown));
+            PlaySound(SoundCue::Reward, i);
+            if (Label* l = label.Get()) l->SetText(NumberFormatter::FormatMoney(*shown, false));
             Hide(arrived.Get());
         });
     }

@@ -1,4 +1,5 @@
 #include "progression/PopupLevelWin.h"
+#include "ui/NumberFormatter.h"
 
 #include <limits>
 #include <string>
@@ -65,10 +66,9 @@ void PopupLevelWin::UpdateRewardIcon() {
 }
 
 void PopupLevelWin::UpdateRewardAmountText() {
-    // Appending to a named string sidesteps a false -Wrestrict of GCC 12 on "x" + to_string.
-    std::string text = "x";
-    text += std::to_string(_currentRewardAmount);
-    if (rewardAmountText) rewardAmountText->SetText(std::move(text));
+    if (rewardAmountText) {
+        rewardAmountText->SetText(NumberFormatter::FormatReward(_currentRewardAmount));
+    }
 }
 
 void PopupLevelWin::OnClaimReward() {

@@ -1,6 +1,6 @@
 #include "progression/RewardItem.h"
+#include "ui/NumberFormatter.h"
 
-#include "framework/StringHelper.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -13,7 +13,7 @@ void RewardItem::SetupReward(const Sprite& rewardSprite, int rewardAmount) {
         rewardIcon->SetNativeSize();
     }
     if (rewardText) {
-        rewardText->SetText("x" + StringHelper::GetNumber(rewardAmount));
+        rewardText->SetText(NumberFormatter::FormatReward(rewardAmount));
         rewardText->Owner().SetActive(rewardAmount > 0);
     }
 }

@@ -9,6 +9,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/HelperStock.h"
+#include "gameplay/rapid_boost/LuckyGiftMoving.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/input/Input.h"
@@ -150,7 +151,6 @@ void StandingAnswers::Apply(const Scene& scene) const {
 }
 
 void BoosterAutomation::AddState(Json& state, const Scene& scene, const GamePlayGroup& field) {
-    (void)scene;
     state["pick"] = field.inScreenHelperChooseFruit
                         ? Json{{"helper", Lower(HelperTypeName(field.CurrentHelperType()))}}
                         : Json(nullptr);
@@ -159,6 +159,12 @@ void BoosterAutomation::AddState(Json& state, const Scene& scene, const GamePlay
     state["shake"] = {{"running", field.inHelperAnim},
                       {"cameraSize", camera ? camera->OrthographicSize() : 0.0f},
                       {"containerTilt", box ? box->transform.EulerAngles().z : 0.0f}};
+    const auto* gift = scene.FindObjectOfType<LuckyGiftMoving>();
+    state["luckyGift"] = gift ? Json{{"type", static_cast<int>(gift->typeFruit)},
+                                     {"x", gift->Owner().transform.Position().x},
+                                     {"y", gift->Owner().transform.Position().y}}
+                              : Json(nullptr);
+    state["luckyGiftIn"] = field.countTimeLuckyGift;
     PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
     Json stocks = Json::object();
     for (HelperType type : HELPERS) {

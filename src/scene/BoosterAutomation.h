@@ -33,7 +33,8 @@ class BoosterAutomation {
 public:
     /// The armed pick ("pick": {"helper": "bomb"} or null), the shake ("shake": running, camera
     /// size, container tilt in degrees), the floating lucky gift ("luckyGift": type and world
-    /// position, or null) and every helper's stock ("helpers").
+    /// position, or null; "luckyGiftIn": seconds to the next one) and every helper's stock
+    /// ("helpers").
     static void AddState(nlohmann::ordered_json& state, const Scene& scene,
                          const GamePlayGroup& field);
     /// Adds:

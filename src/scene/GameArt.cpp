@@ -41,11 +41,28 @@ void BuildMergeEffect(SceneObject& root, const EffectTemplate& effect) {
     sparkles->blend = art.sparkles.blend;
     sparkles->sortingOrder = EFFECT_SORTING + 1;
 
+    // A quick white flash over the new fruit: the merge reads at a glance.
+    SceneObject* flash = scene.CreateObject("Flash", &root);
+    flash->transform.SetLocalScale({art.flashStartScale, art.flashStartScale, 1.0f});
+    auto* flashSprite = flash->AddComponent<SpriteRenderer>();
+    flashSprite->sprite = art.flash;
+    flashSprite->color = Color::White().WithAlpha(0.85f);
+    flashSprite->blend = BlendMode::Additive;
+    flashSprite->sortingOrder = EFFECT_SORTING + 2;
+    Tween::Scale(flash->transform, Vec3{art.flashEndScale, art.flashEndScale, 1.0f},
+                 art.flashDuration, {.ease = EaseType::OutQuad});
+    WeakRef<SpriteRenderer> flashing(flashSprite);
+    Tween::To<float>([flashing] { return flashing ? flashing->color.a : 0.0f; },
+                     [flashing](float a) {
+                         if (flashing) flashing->color.a = a;
+                     },
+                     0.0f, art.flashDuration, {.ease = EaseType::OutQuad, .target = flashSprite});
+
     SceneObject* ring = scene.CreateObject("Ring", &root);
     ring->transform.SetLocalScale({art.ringStartScale, art.ringStartScale, 1.0f});
     auto* ringSprite = ring->AddComponent<SpriteRenderer>();
     ringSprite->sprite = art.ring;
-    ringSprite->color = art.ringColor.WithAlpha(0.6f);
+    ringSprite->color = art.ringColor.WithAlpha(0.85f);
     ringSprite->sortingOrder = EFFECT_SORTING - 1;
     Tween::Scale(ring->transform, Vec3{art.ringEndScale, art.ringEndScale, 1.0f}, art.ringDuration,
                  {.ease = EaseType::OutCubic});

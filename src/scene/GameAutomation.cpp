@@ -65,7 +65,11 @@ Json PlayerJson(const PlayerSecret* player) {
                   {"clear", player->numberFreeClearHelper},
                   {"rainbow", player->numberFreeRainbowHelper},
                   {"changeShape", player->numberFreeChangeShapeHelper},
-                  {"iceBreak", player->numberFreeIceBreakHelper}}}};
+                  {"iceBreak", player->numberFreeIceBreakHelper}}},
+                {"settings",
+                 {{"music", player->isMusicOn},
+                  {"sound", player->isSoundOn},
+                  {"vibrate", player->isVibrateOn}}}};
 }
 
 std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
@@ -136,6 +140,7 @@ Json GameAutomation::State(const Scene& scene) {
     if (!player.is_null()) {
         state["currencies"] = player["currencies"];
         state["freeHelpers"] = player["freeHelpers"];
+        state["settings"] = player["settings"];
     }
     state["flags"] = {{"gameIsLoadData", field->GameIsLoadData()},
                       {"isDailyChallenge", field->IsDailyChallenge()},

@@ -13,8 +13,8 @@ class GameAutomation {
 public:
     /// The state a player or QA would check: front screen, scores, held and next fruit, every
     /// fruit on the board (type, position, flags), combo, merges, fruits handed out, the
-    /// currencies and helper stocks, and the progression and gameplay features (see
-    /// AddProgressionState, AddFeatureState).
+    /// currencies, helper stocks, the music, sound and vibration switches, and the progression
+    /// and gameplay features (see AddProgressionState, AddFeatureState).
     static nlohmann::ordered_json State(const Scene& scene);
     /// Writes `State` to a file; false with `error` on failure.
     static bool WriteState(const Scene& scene, const std::string& file, std::string& error);

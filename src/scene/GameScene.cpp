@@ -6,19 +6,26 @@
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/freeze/FreezeFruitController.h"
+#include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/Application.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/ConsentLayout.h"
+#include "scene/FeatureSwitches.h"
+#include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
+#include "scene/dev/DeveloperPanel.h"
 #include "scene/progression/ProgressionUi.h"
+#include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -44,10 +51,15 @@ T* AddController(SceneObject& bus, const char* name) {
 }
 
 void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
-              const ServicesStartup& services) {
+              const ServicesStartup& services, const FeatureSwitches& features) {
     SceneObject* bus = root.GetScene().CreateObject("EventController", &root);
     bus->AddComponent<EventController>();
     AddController<DataController>(*bus, "DataController")->SetGameConfig(std::move(config));
+    // Right after the player record is loaded, before anything reads the options.
+    if (!features.Empty()) {
+        AddController<FeatureSwitchController>(*bus, "FeatureSwitchController")->switches =
+            features;
+    }
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     // Before everything that reads the game options at its start.
     AddController<ABTestController>(*bus, "ABTestController");
@@ -57,6 +69,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
+    AddController<FreezeFruitController>(*bus, "FreezeFruitController");
+    BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }
 
 /// The transparent full-screen surface under every screen that feeds the touch control.
@@ -70,7 +84,8 @@ EventTrigger* BuildInputSurface(SceneObject& canvas) {
 }  // namespace
 
 void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
-                      const ServicesStartup& services) {
+                      const ServicesStartup& services, const SceneAudio& audio,
+                      const FeatureSwitches& features) {
     SceneObject* root = scene.CreateObject(ROOT_NAME);
     root->SetActive(false);
     const std::shared_ptr<const GameConfig> authored = config;
@@ -79,8 +94,15 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     SceneObject* modules = scene.CreateObject("ModuleController", root);
     // The module root finds its parts when it wakes: they are built before it.
     scene.CreateObject("NotificationBehaviour", modules)->AddComponent<NotificationBehaviour>();
+    // The developer panel exists in the development environment only.
+    if (Application::IsDevelopment()) {
+        scene.CreateObject("DeveloperPanel", modules)->AddComponent<DeveloperPanel>();
+    }
     modules->AddComponent<ModuleController>();
-    BuildBus(*root, std::move(config), services);
+    scene.CreateObject("GameSound", root)
+        ->AddComponent<GameSoundPlayer>()
+        ->Setup(audio.output, audio.bank);
+    BuildBus(*root, std::move(config), services, features);
 
     SceneObject* canvas = scene.CreateObject("Canvas", root);
     BuildUiCanvas(*canvas);
@@ -105,6 +127,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     BuildConsentGate(*root, services.config->consentPanel, {field});
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
+    HomeScreensLayout::BuildSettings(*canvas);
 
     root->SetActive(true);
 }

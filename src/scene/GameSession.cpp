@@ -11,6 +11,7 @@
 #include "scene/GameArt.h"
 #include "scene/GameScene.h"
 #include "services/ServicesConfigLoader.h"
+#include "ui/LocalizationWrapper.h"
 
 #ifndef VYR_ASSETS_DIR
 #define VYR_ASSETS_DIR "assets"
@@ -18,18 +19,27 @@
 
 namespace vyr {
 
+std::filesystem::path GamePaths::AssetsDir() {
+    // An installed program never reads the tree it was built from, even when that still exists.
+    std::filesystem::path installed = Application::InstalledContentDir();
+    return installed.empty() ? std::filesystem::path(VYR_ASSETS_DIR) : installed;
+}
+
 GamePaths GamePaths::Resolve(const GamePaths& overrides) {
+    const std::filesystem::path assets = AssetsDir();
     GamePaths paths;
-    paths.configDir = std::filesystem::path(VYR_ASSETS_DIR) / "config";
+    paths.configDir = assets / "config";
     if (const char* settings = std::getenv("VYR_SETTINGS"); settings && *settings) {
         paths.settingsFile = settings;
     } else {
-        paths.settingsFile = std::filesystem::path(VYR_ASSETS_DIR) / "settings.dev.json";
+        paths.settingsFile = assets / "settings.dev.json";
     }
     paths.dataDir = Application::PersistentDataPath();
+    paths.textsDir = assets / "texts";
     if (!overrides.configDir.empty()) paths.configDir = overrides.configDir;
     if (!overrides.settingsFile.empty()) paths.settingsFile = overrides.settingsFile;
     if (!overrides.dataDir.empty()) paths.dataDir = overrides.dataDir;
+    if (!overrides.textsDir.empty()) paths.textsDir = overrides.textsDir;
     return paths;
 }
 
@@ -42,6 +52,9 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
         error = loaded.error;
         return nullptr;
     }
+    if (!LocalizationWrapper::Load(paths.textsDir, Application::SystemLanguage(), error)) {
+        return nullptr;
+    }
     ServicesStartup services = ServicesStartup::Load(paths.configDir, paths.settingsFile);
     if (!services) {
         error = services.error;
@@ -51,7 +64,7 @@ std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& p
     std::unique_ptr<GameSession> session(new GameSession());
     session->m_Config = std::shared_ptr<GameConfig>(std::move(loaded.config));
     if (options.drawArt) session->m_Art = GameArt::Install(session->m_Config);
-    GameScene::Build(scene, session->m_Config, services);
+    GameScene::Build(scene, session->m_Config, services, options.audio, options.features);
     session->m_PauseListener = Application::AddPauseListener([](bool paused) {
         if (EventController* bus = EventController::Instance()) bus->OnApplicationPause(paused);
     });

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "scene/FeatureSwitches.h"
+#include "scene/GameScene.h"
+
 namespace vyr {
 
 class GameConfig;
@@ -12,12 +15,18 @@ class ThemeArtLibrary;
 
 /// Where a run of the game finds its content and keeps its data.
 struct GamePaths {
+    /// The game's read-only content: `<prefix>/share/vyr` beside an installed program, else
+    /// the source tree's assets folder the build was made from.
+    static std::filesystem::path AssetsDir();
+
     /// The authored configuration (assets/config of the build unless set).
     std::filesystem::path configDir;
     /// The settings file ($VYR_SETTINGS, else the repository's development settings).
     std::filesystem::path settingsFile;
     /// Saves and logs (`Application::PersistentDataPath()` unless set).
     std::filesystem::path dataDir;
+    /// Translations of the player-facing texts (`texts/` of the assets unless set).
+    std::filesystem::path textsDir;
 
     /// The defaults above, with any non-empty member of `overrides` taking their place.
     static GamePaths Resolve(const GamePaths& overrides = {});
@@ -29,6 +38,11 @@ struct SessionOptions {
     /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
     /// balance simulator. The rules are the same either way.
     bool drawArt = true;
+    /// Game options and the survival level a developer set by hand (`--feature`,
+    /// `--survival-level`); empty in a player's game.
+    FeatureSwitches features;
+    /// The sound's output and bank (none: the game is silent).
+    SceneAudio audio;
 };
 
 /// One run of the game in a scene: opens the stored data, loads and checks the configuration,

@@ -13,7 +13,7 @@ namespace vyr {
 void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::string& iosID,
                                       bool isAllowDataSharing) {
     AppID = Application::PlatformName() == "Android" ? androidID : iosID;
-    Log::Warning("Adjust AppID: " + SdkIdText(AppID));
+    Log::Info("Adjust AppID: " + SdkIdText(AppID));
     AdjustConfig config;
     config.appToken = AppID;
     config.environment = PlayerPrefs::Store().GetInt(ADJUST_SANDBOX, 0) == 1
@@ -26,13 +26,13 @@ void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::s
     config.launchDeferredDeeplink = false;
     m_Sdk.Start(config);
     SetDataSharing(isAllowDataSharing);
-    Log::Warning("Adjust Version:" + m_Sdk.SdkVersion());
+    Log::Info("Adjust Version:" + m_Sdk.SdkVersion());
 }
 
 void AdjustAnalyticModule::SetDataSharing(bool isAllowDataSharing) {
     m_Sdk.TrackThirdPartySharing(isAllowDataSharing);
-    Log::Warning(isAllowDataSharing ? "Adjust enable third party sharing"
-                                    : "Adjust third party sharing off until the player consents");
+    Log::Info(isAllowDataSharing ? "Adjust enable third party sharing"
+                                 : "Adjust third party sharing off until the player consents");
 }
 
 void AdjustAnalyticModule::PushEvent(std::string_view eventName, float value,

@@ -18,7 +18,9 @@ std::string Trimmed(const std::string& text) {
 
 ApplovinConsentModule::ApplovinConsentModule(IAppLovinSdk& sdk, AdsConfig config,
                                              std::string platform)
-    : m_Sdk(sdk), m_Config(platform == "ios" ? config.ios : config.android) {
+    : m_Sdk(sdk),
+      m_Config(platform == "ios" ? config.ios : config.android),
+      m_MainThread(std::this_thread::get_id()) {
     m_Config.appID = Trimmed(m_Config.appID);
 }
 
@@ -36,7 +38,11 @@ void ApplovinConsentModule::CheckConsent(std::function<void(ConsentAnswer)> onCo
     }
     m_Sdk.SetSdkKey(m_Config.appID);
     m_Sdk.InitializeSdk([watcher = m_Lifetime.Watch(), this](const MaxSdkConfiguration& c) {
-        // The SDK may answer on any thread.
+        // The SDK may answer on any thread; an answer on the main thread is taken at once.
+        if (std::this_thread::get_id() == m_MainThread) {
+            if (watcher.Alive()) OnSdkInitialized(c);
+            return;
+        }
         MainThreadDispatcher::Post([watcher, this, c] {
             if (watcher.Alive()) OnSdkInitialized(c);
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 
 #include "platform/sdk/IAppLovinSdk.h"
 #include "platform/sdk/LifetimeToken.h"
@@ -29,6 +30,7 @@ private:
     IAppLovinSdk& m_Sdk;
     AdsPlatformConfig m_Config;
     std::function<void(ConsentAnswer)> m_OnConsentState;
+    std::thread::id m_MainThread;
     LifetimeToken m_Lifetime;
 };
 

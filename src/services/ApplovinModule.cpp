@@ -48,10 +48,10 @@ void ApplovinModule::Init(const AdsConfig& adsConfig, bool isAcceptConsent, bool
     m_Config.interstitialID = Trimmed(entry.interstitialID);
     m_Config.rewardID = Trimmed(entry.rewardID);
     // The key and ids are settings: shown only in the development environment.
-    Log::Warning("Applovin App ID:" + SdkIdText(m_Config.appID));
-    Log::Warning("Applovin Banner ID:" + SdkIdText(m_Config.bannerID));
-    Log::Warning("Applovin Inter ID:" + SdkIdText(m_Config.interstitialID));
-    Log::Warning("Applovin Reward ID:" + SdkIdText(m_Config.rewardID));
+    Log::Info("Applovin App ID:" + SdkIdText(m_Config.appID));
+    Log::Info("Applovin Banner ID:" + SdkIdText(m_Config.bannerID));
+    Log::Info("Applovin Inter ID:" + SdkIdText(m_Config.interstitialID));
+    Log::Info("Applovin Reward ID:" + SdkIdText(m_Config.rewardID));
     pushEventAction = std::move(pushEvent);
     m_IsAutoReload = isAutoReload;
     m_IsAcceptConsent = isAcceptConsent;
@@ -181,8 +181,8 @@ void ApplovinModule::Hide(AdsEnum adsType) {
 float ApplovinModule::GetBannerHeight() const {
     const float height = m_Sdk.GetAdaptiveBannerHeight();
     const float density = m_Sdk.GetScreenDensity();
-    Log::Warning("GetAdaptiveBannerHeight: " + Number(height));
-    Log::Warning("GetScreenDensity: " + Number(density));
+    Log::Info("GetAdaptiveBannerHeight: " + Number(height));
+    Log::Info("GetScreenDensity: " + Number(density));
     return height * density;
 }
 
@@ -331,12 +331,12 @@ void ApplovinModule::OnAdRevenuePaid(const std::string& adUnitId, const MaxAdInf
     // The books and the pushes belong to the main thread, wherever the SDK reports from.
     OnMain([this, adUnitId, info] {
         const std::string country = m_Sdk.GetSdkConfiguration().countryCode;
-        Log::Warning("Ads Revenue Event:" + SdkIdText(adUnitId));
-        Log::Warning("rev:" + Number(info.revenue));
-        Log::Warning("country code:" + country);
-        Log::Warning("network name:" + info.networkName);
-        Log::Warning("ad unit identifier:" + SdkIdText(info.adUnitIdentifier));
-        Log::Warning("placement:" + info.placement);
+        Log::Info("Ads Revenue Event:" + SdkIdText(adUnitId));
+        Log::Info("rev:" + Number(info.revenue));
+        Log::Info("country code:" + country);
+        Log::Info("network name:" + info.networkName);
+        Log::Info("ad unit identifier:" + SdkIdText(info.adUnitIdentifier));
+        Log::Info("placement:" + info.placement);
         std::string eventName = "rev";
         AdsEnum kind = AdsEnum::BANNER_BOTTOM;
         if (adUnitId == m_Config.bannerID) {
@@ -360,8 +360,8 @@ void ApplovinModule::OnAdRevenuePaid(const std::string& adUnitId, const MaxAdInf
             revenue.placement = info.placement;
             m_Adjust->TrackAdRevenue(revenue);
         }
-        Log::Warning("[Adjust ad track] revenue: " + Number(info.revenue) + "-USD | network: " +
-                     info.networkName + " | adUnit: " + SdkIdText(info.adUnitIdentifier));
+        Log::Info("[Adjust ad track] revenue: " + Number(info.revenue) + "-USD | network: " +
+                  info.networkName + " | adUnit: " + SdkIdText(info.adUnitIdentifier));
     });
 }
 

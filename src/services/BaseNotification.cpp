@@ -10,7 +10,7 @@ std::string BaseNotification::GameName() {
 }
 
 void BaseNotification::Init() {
-    Log::Warning("Notification: Init");
+    Log::Info("Notification: Init");
     m_Client.RequestPermission();
     m_Client.CancelAll();
     NotificationChannel channel;
@@ -22,13 +22,13 @@ void BaseNotification::Init() {
 }
 
 void BaseNotification::CancelAllNotification() {
-    Log::Warning("Notification: CancelAllNotification");
+    Log::Info("Notification: CancelAllNotification");
     m_Client.CancelAll();
 }
 
 void BaseNotification::ScheduleNotification(std::string_view title, std::string_view message,
                                             double delaySeconds) {
-    Log::Warning("Notification: ScheduleNotification");
+    Log::Info("Notification: ScheduleNotification");
     LocalNotification notification;
     notification.channelId = std::string(NOTIFICATION_CHANNEL_ID);
     notification.title = std::string(title);

@@ -35,9 +35,9 @@ float NextThreshold(float step, float rev) {
 
 void RevMilestone::InitRev(float savedRev) {
     value = NextThreshold(step, savedRev);
-    Log::Warning("Init Rev:" + eventName);
-    Log::Warning("Init Last Rev:" + NumberText::Format(savedRev));
-    Log::Warning("Init new milestone:" + NumberText::Format(value));
+    Log::Info("Init Rev:" + eventName);
+    Log::Info("Init Last Rev:" + NumberText::Format(savedRev));
+    Log::Info("Init new milestone:" + NumberText::Format(value));
 }
 
 bool RevMilestone::IsEnoughRev(float rev) {

@@ -63,7 +63,7 @@ void ServicesAds::ReadMilestoneLists() {
         std::string line = std::string(RevAdTypeName(type)) + ":";
         for (int value : list) line += std::to_string(value) + ",";
         if (!list.empty()) line.pop_back();
-        Log::Warning(line);
+        Log::Info(line);
     }
 }
 

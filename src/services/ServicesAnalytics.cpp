@@ -33,12 +33,12 @@ void ServicesAnalytics::BuildSinks(ISetUpSdkService& firebase, IDataService* rem
         events ? events->GetIgnoredFirebaseEvents() : std::vector<std::string>{});
     m_FirebaseAnalytic = firebaseSink.get();
     m_ListAnalytics.push_back(std::move(firebaseSink));
-    Log::Warning("Firebase Analytic SDK Version: " + config.firebaseSDKVersion);
+    Log::Info("Firebase Analytic SDK Version: " + config.firebaseSDKVersion);
 
     // The remote-configuration store joins here (its own issue); until then the switch reads
     // its default.
     SetPushCustomEventFirebase(remote);
-    Log::Warning("Firebase Remote Config SDK Version: " + config.firebaseRemoteSDKVersion);
+    Log::Info("Firebase Remote Config SDK Version: " + config.firebaseRemoteSDKVersion);
 
     auto adjust = std::make_unique<AdjustAnalyticModule>(*clients.attribution);
     if (events) {

@@ -225,7 +225,7 @@ void ServicesController::OnAbGroupAssigned(const ABTestConfig& abTest,
     } else {
         Log::Error("Version Ab is not a number");
     }
-    Log::Warning("AbTest event value:" + std::to_string(version));
+    Log::Info("AbTest event value:" + std::to_string(version));
     AnalyticParams params;
     params.Set("version", AnalyticValue(groupName));
     PushEvent(abTest.KeyName, static_cast<float>(version), std::move(params));

@@ -32,7 +32,7 @@ void ServicesSupport::StartReviewInfo() {
 }
 
 void ServicesSupport::RateUs() {
-    Log::Warning("rate us");
+    Log::Info("rate us");
     IInAppReview* review = m_Context.clients.review.get();
     if (!m_PlayReviewInfo || !review) return;
     review->LaunchReviewFlow(*m_PlayReviewInfo, [](const ReviewLaunchResult& result) {
@@ -133,12 +133,15 @@ void ServicesSupport::SendEmail(const IJsonService& json, const ServiceData& ser
 void ServicesSupport::OpenPrivacyPolicyURL() {
     const std::string& url = m_Context.Config().privacyPolicy;
     if (url.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    // Only web addresses go to the browser; anything else could name a local program or file.
-    const bool isWeb = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    // Only a secure web address with a host goes to the browser: anything else could name a
+    // local program or file, and a plain http page can be swapped on the way.
+    constexpr std::string_view SCHEME = "https://";
+    const bool isWeb =
+        url.rfind(SCHEME, 0) == 0 && url.size() > SCHEME.size() && url[SCHEME.size()] != '/';
     const bool hasControl =
-        std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+        std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!isWeb || hasControl) {
-        Log::Warning("Privacy policy address is not a web address; not opened");
+        Log::Warning("Privacy policy address is not a secure web address (https); not opened");
         return;
     }
     const ProgramLauncher& browser = m_Context.clients.browser;

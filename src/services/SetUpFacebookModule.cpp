@@ -50,8 +50,8 @@ void SetUpFacebookModule::OnStarted(std::function<void(bool)> callback) {
         m_State = SdkState::NotInit;
         Log::Error("Facebook init fail");
     }
-    Log::Warning("Facebook SDK Version: " + m_Sdk.SdkVersion());
-    Log::Warning("Facebook AppID: " + SdkIdText(m_AppId));
+    Log::Info("Facebook SDK Version: " + m_Sdk.SdkVersion());
+    Log::Info("Facebook AppID: " + SdkIdText(m_AppId));
     PostResult(std::move(callback), initialized);
 }
 

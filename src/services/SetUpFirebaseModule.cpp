@@ -6,7 +6,7 @@
 namespace vyr {
 
 void SetUpFirebaseModule::LogAppId() const {
-    Log::Warning("Firebase App ID:" + SdkIdText(m_Sdk.AppId()));
+    Log::Info("Firebase App ID:" + SdkIdText(m_Sdk.AppId()));
 }
 
 void SetUpFirebaseModule::Init(std::function<void(bool)> callback) {

@@ -113,6 +113,7 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
     paths.dataDir = setup.dataDir;
     SessionOptions options;
     options.drawArt = setup.drawArt;
+    options.features = setup.features;
     game->m_Session = GameSession::Start(*game->m_Scene, GamePaths::Resolve(paths), error, options);
     if (!game->m_Session) return nullptr;
     if (game->m_Recorder) game->m_Recorder->Attach(*game->m_Scene);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/FeatureSwitches.h"
 #include "sim/GameResult.h"
 #include "sim/PhysicsSnapshot.h"
 #include "sim/TouchPlayer.h"
@@ -40,6 +41,8 @@ struct SimGameSetup {
     bool measurePhysics = false;
     /// Record the game as a replay into this folder (nothing when empty).
     std::filesystem::path replayDir;
+    /// Game options and survival level set by hand.
+    FeatureSwitches features;
 };
 
 /// One game played by a bot in the real game scene, headless, at the fixed frame time: the

@@ -353,6 +353,7 @@ bool SimRunner::PlayGame(const SimOptions& options, int index, const fs::path& d
     setup.seed = GameSeed(options.seed, index);
     setup.newPlayer = options.newPlayer;
     setup.drawArt = options.drawArt;
+    setup.features = options.features;
     setup.measurePhysics = index < options.measuredGames;
     setup.maxDrops = options.maxDrops;
     auto bot = MakeBot(options.bot, setup.seed ^ 0x5DEECE66Dull);
@@ -406,7 +407,11 @@ bool SimRunner::Run(const SimOptions& options, SimRun& run, std::string& error) 
     run.summaryText = run.summary.Format(
         "vyr-sim: bot " + options.bot + ", seed " + std::to_string(options.seed) + ", " +
         (options.newPlayer ? "new players" : "returning players") + ", configuration " +
-        options.configDir.string() + " (" + hash.substr(0, 12) + ")");
+        options.configDir.string() + " (" + hash.substr(0, 12) + "), features " +
+        options.features.FeatureText() +
+        (options.features.survivalLevel
+             ? ", survival level " + std::to_string(*options.features.survivalLevel)
+             : std::string()));
     run.performanceText = PerformanceText(totals, options.games,
                                           options.oneProcess ? 1 : options.jobs, run.wallSeconds);
     run.memoryText = MemoryText(run.residentKiB);

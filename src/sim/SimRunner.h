@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/FeatureSwitches.h"
 #include "sim/GameResult.h"
 #include "sim/SimSummary.h"
 
@@ -34,6 +35,8 @@ struct SimOptions {
     /// then ignored): a soak of one long-lived game process, whose resident memory is sampled
     /// after each game. The numbers are the same either way.
     bool oneProcess = false;
+    /// Game options switched on over the A/B outcome, and the players' survival level.
+    FeatureSwitches features;
 };
 
 /// What a run produced.

@@ -8,6 +8,8 @@
 
 #include "framework/EventController.h"
 #include "framework/EventList.h"
+#include "framework/GameSound.h"
+#include "framework/StringHelper.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/tracking/PositionEvents.h"
 #include "platform/core/Time.h"
@@ -67,8 +69,13 @@ void PopupContinue::UpdateCountdown() {
 void PopupContinue::UpdateCountdownDisplay() {
     const float share = countdownTime > 0.0f ? _currentCountdown / countdownTime : 0.0f;
     if (countdownFillImage) countdownFillImage->fillAmount = share;
+    const int seconds = static_cast<int>(std::floor(_currentCountdown));
     if (countDownText) {
-        countDownText->SetText(std::to_string(static_cast<int>(std::floor(_currentCountdown))));
+        const std::string& text = StringHelper::GetNumber(seconds);
+        if (countDownText->text != text) {
+            if (!countDownText->text.empty()) PlaySound(SoundCue::CountdownTick, seconds);
+            countDownText->SetText(text);
+        }
     }
 }
 

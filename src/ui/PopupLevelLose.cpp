@@ -1,4 +1,6 @@
 #include "ui/PopupLevelLose.h"
+#include "framework/GameSound.h"
+#include "ui/NumberFormatter.h"
 
 #include <string>
 #include <typeinfo>
@@ -52,6 +54,7 @@ void PopupLevelLose::OnDestroy() {
 
 void PopupLevelLose::Show() {
     BasePopup::Show();
+    PlaySound(SoundCue::GameOver);
     GamePlayGroup* field = Field();
     ShowScores();
     SetCameraOn(field, true);
@@ -70,10 +73,11 @@ void PopupLevelLose::Show() {
 
 void PopupLevelLose::ShowScores() {
     GamePlayGroup* field = Field();
-    if (scoreText && field) scoreText->SetText(std::to_string(field->currentScore));
+    if (scoreText && field)
+        scoreText->SetText(NumberFormatter::MinifySuperCashValue(field->currentScore));
     PlayerSecret* player = PlayerData();
     if (bestScoreText && player)
-        bestScoreText->SetText("BEST: " + std::to_string(player->bestScore));
+        bestScoreText->SetText("BEST: " + NumberFormatter::MinifySuperCashValue(player->bestScore));
 }
 
 void PopupLevelLose::FreezeBoard() {

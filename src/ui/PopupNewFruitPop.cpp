@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "config/GameConfig.h"
+#include "framework/GameSound.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/tracking/LevelEvents.h"
@@ -91,7 +92,10 @@ void PopupNewFruitPop::FitIcon() {
 }
 
 void PopupNewFruitPop::Show() {
-    if (!IsShow()) m_WaitingForAd = false;
+    if (!IsShow()) {
+        m_WaitingForAd = false;
+        PlaySound(SoundCue::NewFruit);
+    }
     ScreenUI::Show();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/PopupScreenHome.h"
+#include "ui/NumberFormatter.h"
 
 #include <string>
 
@@ -145,7 +146,9 @@ void PopupScreenHome::UpdateHomeButtonsState() {
     SetVisible(albumNotiImage, albumManager && albumManager->IsAlbumRewardAvailable());
     UpdateSideButtons();
     if (btnContinueGame) btnContinueGame->Owner().SetActive(CanContinueGame());
-    if (bestScoreText) bestScoreText->SetText(std::to_string(player ? player->bestScore : 0));
+    if (bestScoreText)
+        bestScoreText->SetText(
+            NumberFormatter::MinifySuperCashValue(player ? player->bestScore : 0));
 }
 
 void PopupScreenHome::UpdateSideButtons() {

@@ -42,9 +42,7 @@ void PopupSettingInGame::Awake() {
 void PopupSettingInGame::Show() {
     m_Leaving = false;
     BasePopup::Show();
-    for (SettingButton* setting : Owner().GetComponentsInChildren<SettingButton>(true)) {
-        setting->UpdateButton();
-    }
+    SettingButton::UpdateAllUnder(Owner());
 }
 
 void PopupSettingInGame::OnHideClick() {

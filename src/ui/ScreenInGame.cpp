@@ -1,4 +1,5 @@
 #include "ui/ScreenInGame.h"
+#include "ui/NumberFormatter.h"
 
 #include <memory>
 #include <string>
@@ -155,9 +156,11 @@ void ScreenInGame::UpdateScore() {
     GamePlayGroup* field = Field();
     PlayerSecret* player = PlayerData();
     if (!field || !player) return;
-    if (currentScore) currentScore->SetText(std::to_string(field->currentScore));
+    if (currentScore)
+        currentScore->SetText(NumberFormatter::MinifySuperCashValue(field->currentScore));
     if (player->bestScore < field->currentScore) player->bestScore = field->currentScore;
-    if (bestScore) bestScore->SetText("BEST: " + std::to_string(player->bestScore));
+    if (bestScore)
+        bestScore->SetText("BEST: " + NumberFormatter::MinifySuperCashValue(player->bestScore));
 }
 
 void ScreenInGame::SetNewGame() {

@@ -74,6 +74,12 @@ void SettingButton::ChangeSetting(bool isOn) {
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
+void SettingButton::UpdateAllUnder(SceneObject& root) {
+    for (SettingButton* setting : root.GetComponentsInChildren<SettingButton>(true)) {
+        setting->UpdateButton();
+    }
+}
+
 void SettingButton::UpdateButton() {
     UpdateButtonUI(IsSettingOn());
 }

@@ -12,6 +12,7 @@ class Button;
 class Image;
 class Label;
 class RectTransform;
+class SceneObject;
 
 /// Which player setting a switch holds.
 enum class SettingType { Music = 0, Sound = 1, Vibrate = 2 };
@@ -55,6 +56,9 @@ public:
     void ChangeSetting(bool isOn);
 
     std::string TweenId() const;
+
+    /// `UpdateButton` on every switch under `root`, inactive ones included.
+    static void UpdateAllUnder(SceneObject& root);
 
 private:
     void RestKnobs();

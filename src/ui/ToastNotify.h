@@ -13,7 +13,9 @@ class Label;
 class RectTransform;
 
 /// The notice toast: a text that fades in while it rises and grows a little, then goes by
-/// itself (1.2 s). A request while it is showing is dropped. Uses its own rect transform, its
+/// itself (1.2 s). A request while it is showing is dropped. It starts from its place in the
+/// layout, moved up or down as little as needed for it and its rise to stay clear of the
+/// buttons of the front screen. Uses its own rect transform, its
 /// group alpha and the first label among its children. Registered as the services' notice
 /// (`IToastNotify`) by its `ToastGroup`. Main thread only.
 class ToastNotify : public BaseToast, public IToastNotify {
@@ -37,6 +39,10 @@ public:
     std::string Content() const;
 
     void OnDestroy() override;
+
+    /// Canvas units the toast moves from where it stands (up positive) so that neither it nor
+    /// its rise covers an active button of the front screen; 0 when none is in the way.
+    float ClearOfFrontButtons() const;
 
 private:
     Label* TextLabel() const;

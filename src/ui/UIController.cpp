@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include "config/GameConfig.h"
 #include "framework/Controllers.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
@@ -51,6 +52,8 @@ void UIController::CheckShowRapidBoost() {
     auto* player = PlayerData();
     if (!game || !gamePlay || !player) return;
     if (!game->isHaveRapidBooster || !gamePlay->allFruit.empty()) return;
+    // A configuration with nothing to rain switches the offer off.
+    if (Pool::Has<GameConfig>() && !Config()->rapidBoostConfig.IsAvailable()) return;
     if (!player->wasShowTutorial || player->currentLevelSurvival <= 1) return;
     if (ScreenUI* offer = UIGroup::Find()->FindScreen("PopupRapidBoost")) offer->Show();
 }

@@ -61,5 +61,29 @@ TEST(HeadlessRunTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
     PlayerPrefs::Unbind();
 }
 
+TEST(HeadlessRunTest, DeveloperSwitchesNeedTheDevelopmentEnvironmentAndKnownNames) {
+    const TempFolder folder;
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"--headless --frames 5 --feature freeze", 2,
+         "vyr: --feature and --survival-level are for the development environment only: add --dev"},
+        {"--headless --frames 5 --survival-level 3", 2, "add --dev"},
+        {"--dev --headless --frames 5 --feature freeze,ice", 2,
+         "vyr: --feature: unknown feature 'ice' (known: freeze, rapid, gift, shapes, controlV2)"},
+        {"--dev --headless --frames 5 --feature freeze,,gift", 2, "an empty feature name"},
+        {"--dev --headless --frames 5 --feature freeze,rapid,gift --survival-level 3", 0,
+         "headless: ran 5 frames"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun ran = RunCommand(Game(folder.Path() / "data", c.arguments));
+        EXPECT_EQ(ran.exitCode, c.exitCode) << c.arguments << "\n" << ran.output;
+        EXPECT_NE(ran.LastLine().find(c.lastLine), std::string::npos) << ran.LastLine();
+    }
+}
+
 }  // namespace
 }  // namespace vyr::test

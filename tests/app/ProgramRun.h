@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -46,6 +48,36 @@ inline std::string Game(const std::filesystem::path& dataDir, const std::string&
 
 inline std::string SaveTool(const std::filesystem::path& dataDir, const std::string& arguments) {
     return std::string(VYR_SAVE_PROGRAM) + " --data-dir '" + dataDir.string() + "' " + arguments;
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// What a program printed on each stream and how it ended.
+struct SeparateRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs `command` (a shell line of fixed test paths) from `workingDir`, each stream captured
+/// through a file in `scratch`.
+inline SeparateRun RunProgram(const std::string& command, const std::filesystem::path& scratch,
+                              const std::filesystem::path& workingDir = "/") {
+    const auto out = scratch / "stdout.txt";
+    const auto err = scratch / "stderr.txt";
+    const std::string line = "cd '" + workingDir.string() + "' && " + command + " > '" +
+                             out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(line.c_str());
+    SeparateRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadText(out);
+    run.err = ReadText(err);
+    return run;
 }
 
 }  // namespace vyr::test

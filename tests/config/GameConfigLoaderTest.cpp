@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameConfigLoader.h"
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 namespace vyr {
@@ -279,6 +280,81 @@ TEST(GameConfigLoader, UnknownMembersAreIgnored) {
     config.Edit("theme_fruit.json", [](json& j) { j["themeDatas"][0]["sparkle"] = true; });
     GameConfigLoadResult result = LoadGameConfig(config.Dir());
     EXPECT_TRUE(result) << result.error;
+}
+
+TEST(GameConfigLoader, BadBoosterValuesAreMendedWithAWarningNamingFileAndMember) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(json&)> change;
+        const char* warning;
+        std::function<void(const GameConfig&)> check;
+    };
+    const Case cases[] = {
+        {"chance above 1", "freeze_fruit_config.json",
+         [](json& j) { j["startRateFreezeFruit"] = 1.5; },
+         "freeze_fruit_config.json: member startRateFreezeFruit must be a number from 0 to 1",
+         [](const GameConfig& c) { EXPECT_EQ(c.freezeFruitConfig.startRateFreezeFruit, 1.0f); }},
+        {"negative step", "freeze_fruit_config.json",
+         [](json& j) { j["stepIncreaseRateFruit"] = -0.2; },
+         "freeze_fruit_config.json: member stepIncreaseRateFruit must be a number from 0 to 1",
+         [](const GameConfig& c) { EXPECT_EQ(c.freezeFruitConfig.stepIncreaseRateFruit, 0.0f); }},
+        {"negative count", "freeze_fruit_config.json", [](json& j) { j["maxFruitFreeze"] = -3; },
+         "freeze_fruit_config.json: member maxFruitFreeze must be an integer from 0",
+         [](const GameConfig& c) { EXPECT_EQ(c.freezeFruitConfig.maxFruitFreeze, 0); }},
+        {"unknown smallest type", "freeze_fruit_config.json",
+         [](json& j) { j["minimumTypeFruitCanFreeze"] = 40; },
+         "freeze_fruit_config.json: member minimumTypeFruitCanFreeze must be an integer from 1",
+         [](const GameConfig& c) {
+             EXPECT_EQ(c.freezeFruitConfig.minimumTypeFruitCanFreeze, TypeFruit::T11);
+         }},
+        {"unknown rain fruit", "rapid_boost_config.json",
+         [](json& j) { j["tutorialFruitStart"][0]["TypeFruit"] = 77; },
+         "rapid_boost_config.json: member tutorialFruitStart[0].TypeFruit must be a chain fruit",
+         [](const GameConfig& c) {
+             for (const auto& row : c.rapidBoostConfig.tutorialFruitStart) {
+                 EXPECT_TRUE(IsChainFruit(row.typeFruit));
+             }
+         }},
+        {"negative rain count", "rapid_boost_config.json",
+         [](json& j) { j["tutorialFruitStart"][1]["numberSpawn"] = -4; },
+         "rapid_boost_config.json: member tutorialFruitStart[1].numberSpawn must be an integer",
+         [](const GameConfig& c) { EXPECT_TRUE(c.rapidBoostConfig.IsAvailable()); }},
+        {"rain of no time", "rapid_boost_config.json", [](json& j) { j["timeEffect"] = -1.0; },
+         "rapid_boost_config.json: member timeEffect must be a number from 0",
+         [](const GameConfig& c) { EXPECT_EQ(c.rapidBoostConfig.timeEffect, 0.0f); }},
+        {"nothing to rain", "rapid_boost_config.json",
+         [](json& j) { j["tutorialFruitStart"] = json::array(); },
+         "rapid_boost_config.json: no row rains a fruit; the rapid boost is not offered",
+         [](const GameConfig& c) { EXPECT_FALSE(c.rapidBoostConfig.IsAvailable()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrokenConfig config;
+        config.Edit(c.file, c.change);
+        Log::ClearRecords();
+        GameConfigLoadResult result = LoadGameConfig(config.Dir());
+        ASSERT_TRUE(result) << result.error;
+        bool warned = false;
+        for (const LogRecord& record : Log::Records()) {
+            if (record.level == LogLevel::Warning &&
+                record.message.find(c.warning) != std::string::npos) {
+                warned = true;
+            }
+        }
+        EXPECT_TRUE(warned) << "no warning '" << c.warning << "'";
+        c.check(*result.config);
+    }
+}
+
+TEST(GameConfigLoader, AMissingOrBrokenBoosterFileSwitchesItsFeatureOff) {
+    BrokenConfig config;
+    config.Remove("freeze_fruit_config.json");
+    config.Write("rapid_boost_config.json", "{ \"timeEffect\": ");
+    GameConfigLoadResult result = LoadGameConfig(config.Dir());
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_FALSE(result.config->freezeFruitConfig.available);
+    EXPECT_FALSE(result.config->rapidBoostConfig.IsAvailable());
 }
 
 }  // namespace

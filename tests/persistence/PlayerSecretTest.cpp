@@ -34,9 +34,9 @@ TEST_F(PlayerSecretTest, ANewRecordHasItsCreationValues) {
           p.numberFreeRainbowHelper, p.numberFreeChangeShapeHelper, p.numberFreeIceBreakHelper}) {
         EXPECT_EQ(free, 1);
     }
-    EXPECT_FALSE(p.isMusicOn);
-    EXPECT_FALSE(p.isSoundOn);
-    EXPECT_FALSE(p.isVibrateOn);
+    EXPECT_TRUE(p.isMusicOn);
+    EXPECT_TRUE(p.isSoundOn);
+    EXPECT_TRUE(p.isVibrateOn);
     EXPECT_FALSE(p.lastVersion.has_value());
     EXPECT_TRUE(p.playerLevelDataSave.allFruitData.empty());
     EXPECT_EQ(p.session, 0);

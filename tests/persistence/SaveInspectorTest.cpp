@@ -118,7 +118,7 @@ TEST_F(SaveInspectorTest, ImportWritesAValidRecordAsTheGameWouldAndKeepsTheOldOn
     EXPECT_EQ(secure.GetString("PlayerData", ""), before);  // nothing written
 }
 
-TEST_F(SaveInspectorTest, ARecordNestingTooDeepIsReportedNotACrash) {
+TEST_F(SaveInspectorTest, DeepOrNonUtf8StoredTextIsReportedNotACrash) {
     const std::string deep =
         "{\"hammer\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     secure.SetString("PlayerData", deep);
@@ -127,6 +127,11 @@ TEST_F(SaveInspectorTest, ARecordNestingTooDeepIsReportedNotACrash) {
         << out.str();
     EXPECT_EQ(Run(&SaveInspector::Dump), 0);
     EXPECT_NE(out.str().find("PlayerData: \"{\\\"hammer\\\":[[["), std::string::npos);
+    // A stored text that is not UTF-8 is shown with replacement characters, not thrown on.
+    secure.SetString("ForceSetAB", "caf\xC3 \xFF");
+    EXPECT_EQ(Run(&SaveInspector::Dump), 0);
+    EXPECT_NE(out.str().find("ForceSetAB: \"caf\xEF\xBF\xBD \xEF\xBF\xBD\""), std::string::npos)
+        << out.str().substr(0, 300);
 
     PlayerDataStorage::Write(secure, PlayerSecret{});
     const std::string before = secure.GetString("PlayerData", "");

@@ -2,6 +2,7 @@
 
 #include "GameSceneFixture.h"
 
+#include "framework/Game.h"
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
@@ -26,8 +27,13 @@ protected:
         script.reset();
         GameSceneTest::TearDown();
     }
-    void Begin() {
-        ASSERT_TRUE(Start()) << error;
+    void Begin(const SessionOptions& options = {}) {
+        GamePaths paths;
+        paths.dataDir = dataDir;
+        scene = std::make_unique<Scene>();
+        session = GameSession::Start(*scene, GamePaths::Resolve(paths), error, options);
+        ASSERT_TRUE(session) << error;
+        runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{1.0 / 60.0, 11});
         script = std::make_unique<ScriptRunner>(*scene, *runner);
         GameAutomation::RegisterCommands(*script);
         runner->RunFrames(2);
@@ -120,6 +126,37 @@ TEST_F(BoosterSceneTest, TheOfferCreditsOneHelperPerAdAndNothingForAnAdClosedEar
     ASSERT_EQ(Run("helper shake\nwait 0.5s\nad reward close\nbutton BtnBuyWithAd\nwait 1s"), "");
     EXPECT_EQ(Player().numberUseShakeHelper, 0);
     EXPECT_EQ(State()["frontScreen"], "PopupAddHelper") << "the offer stays open to try again";
+}
+
+TEST_F(BoosterSceneTest, DeveloperFeaturesShowTheOfferOnAnEmptyBoardAndAGiftWhoseFruitIsClaimed) {
+    SessionOptions options;
+    ASSERT_TRUE(options.features.AddFeatures("freeze,rapid,gift", error)) << error;
+    options.features.survivalLevel = 3;
+    Begin(options);
+    const Game& game = *Pool::Get<Game>();
+    EXPECT_TRUE(game.isFruitFreeze && game.isHaveRapidBooster && game.usingLuckyGift);
+    EXPECT_EQ(Player().currentLevelSurvival, 3);
+    ASSERT_EQ(Run("wait 0.5s"), "");
+    EXPECT_EQ(State()["frontScreen"], "PopupRapidBoost");
+
+    // Taken with an ad (once the ads have loaded), the rain fills the empty container.
+    ASSERT_EQ(Run("wait 3s\nad reward complete\nbutton BtnGetRapid\nwait 18s"), "");
+    EXPECT_EQ(State()["frontScreen"], "ScreenInGame");
+    EXPECT_GE(State()["fruits"].size() + State()["merges"].get<std::size_t>(), 20u);
+
+    // 90 s of play in front bring the first gift; a tap on it offers its fruit for the hand.
+    ASSERT_EQ(Run("when PopupNewFruitPop button BtnNoThanks\nwait 92s"), "");
+    ASSERT_FALSE(State()["luckyGift"].is_null());
+    ASSERT_EQ(Run("wait 2s"), "");
+    const auto gift = State()["luckyGift"];
+    ASSERT_EQ(Run("tap world " + std::to_string(gift["x"].get<float>()) + " " +
+                  std::to_string(gift["y"].get<float>()) + "\nwait 0.5s"),
+              "");
+    EXPECT_EQ(State()["frontScreen"], "PopupLuckyGift");
+    ASSERT_EQ(Run("ad reward complete\nbutton BtnClaimGift\nwait 16s"), "");
+    EXPECT_EQ(State()["frontScreen"], "ScreenInGame");
+    EXPECT_EQ(State()["heldFruit"], gift["type"]);
+    EXPECT_TRUE(State()["luckyGift"].is_null()) << "the claimed gift is gone";
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(AbTestControllerTest, TheAssignmentIsPushedWithItsVersionAndSetAsTheUserP
     auto pushed = Events("firebase", "AB_20250101");
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(ParamsOf(pushed[0])["version"], "AB_20250101_v1");
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "AbTest event value:1"));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "AbTest event value:1"));
     EXPECT_FALSE(Records("firebase", "user_property").empty());
 }
 

@@ -317,7 +317,7 @@ TEST_F(AdsFlowTest, TheAdClientGetsTheStoredConsentAndTheIdsStayOutOfTheLog) {
         EXPECT_TRUE(log.Messages(LogLevel::Warning, id).empty()) << id;
         EXPECT_TRUE(log.Messages(LogLevel::Error, id).empty()) << id;
     }
-    EXPECT_FALSE(log.Messages(LogLevel::Warning, "Applovin App ID:(set)").empty());
+    EXPECT_FALSE(log.Messages(LogLevel::Info, "Applovin App ID:(set)").empty());
 }
 
 }  // namespace

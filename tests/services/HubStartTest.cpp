@@ -156,7 +156,7 @@ TEST_F(HubStartTest, TheDevelopmentEnvironmentKeepsTheSubstitutesAndLogsIdsInFul
     EXPECT_TRUE(Records("adjust", "start").empty());
     EXPECT_EQ(game.probe->Count(Service::FIREBASE_LOADED), 1);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 0);
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "Firebase App ID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Firebase App ID:"),
               std::vector<std::string>{"Firebase App ID:1:000000000000:android:dev0000000000000"});
 
     // RequestATT starts the rest; the development ads substitute answers at once.
@@ -165,7 +165,7 @@ TEST_F(HubStartTest, TheDevelopmentEnvironmentKeepsTheSubstitutesAndLogsIdsInFul
     EXPECT_TRUE(game.hub->Ads()->IsLoaded(AdsEnum::REWARD));  // IsEditorAdsLoaded
     game.Frames(3);
     EXPECT_EQ(game.probe->Count(Service::FACEBOOK_LOADED), 1);
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "Adjust AppID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Adjust AppID:"),
               std::vector<std::string>{"Adjust AppID: devios000000"});
 }
 
@@ -180,9 +180,9 @@ TEST_F(HubStartTest, OutsideTheDevelopmentEnvironmentIdsAreNeverLogged) {
           settings.adjustEventTokens.at("game_over")}) {
         EXPECT_FALSE(log.Mentions(secret)) << secret;
     }
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "Firebase App ID:"),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Firebase App ID:"),
               std::vector<std::string>{"Firebase App ID:(set)"});
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "Facebook AppID: "),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "Facebook AppID: "),
               std::vector<std::string>{"Facebook AppID: (set)"});
     EXPECT_EQ(log.Messages(LogLevel::Info, "Push Adjust Event:"),
               std::vector<std::string>{"Push Adjust Event:game_over"});

@@ -154,8 +154,8 @@ TEST_F(ServiceDataTest, TheHubReadsTheCountMilestonesAtBinding) {
     const auto& lists = game.hub->DictListMilestoneAd();
     EXPECT_EQ(lists.at(RevAdType::INTER), (std::vector<int>{1, 5}));
     EXPECT_EQ(lists.at(RevAdType::BANNER), std::vector<int>{});
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "INTER:"), std::vector<std::string>{"INTER:1,5"});
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "INTER_N_REWARD:"),
+    EXPECT_EQ(log.Messages(LogLevel::Info, "INTER:"), std::vector<std::string>{"INTER:1,5"});
+    EXPECT_EQ(log.Messages(LogLevel::Info, "INTER_N_REWARD:"),
               std::vector<std::string>{"INTER_N_REWARD:10"});
 }
 

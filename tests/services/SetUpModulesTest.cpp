@@ -64,13 +64,13 @@ TEST_F(SetUpModulesTest, FirebaseStartsOnceAndTheLatestCallbackHearsTheResult) {
     EXPECT_EQ(second.values, std::vector<bool>{true});
     EXPECT_EQ(setUp.GetState(), SdkState::Initialized);
     EXPECT_TRUE(setUp.IsReady());
-    EXPECT_EQ(TakeLog(), std::vector<std::string>{"W:Firebase App ID:(set)"});
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"I:Firebase App ID:(set)"});
 
     Results third;
     setUp.Init(third.Record());  // already initialised: answers at once
     EXPECT_EQ(third.values, std::vector<bool>{true});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"E:Call Init Firebase but initialized",
-                                                   "W:Firebase App ID:(set)"}));
+                                                   "I:Firebase App ID:(set)"}));
 }
 
 TEST_F(SetUpModulesTest, AFailedFirebaseCheckIsFinalForTheRun) {
@@ -104,8 +104,8 @@ TEST_F(SetUpModulesTest, FacebookStartsAndPostsItsResultAfterTheSdkAnswered) {
     MainThreadDispatcher::Drain();
     EXPECT_EQ(results.values, std::vector<bool>{true});
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"I:Facebook init done",
-                                                   "W:Facebook SDK Version: desktop-1.0",
-                                                   "W:Facebook AppID: (set)"}));
+                                                   "I:Facebook SDK Version: desktop-1.0",
+                                                   "I:Facebook AppID: (set)"}));
     EXPECT_EQ(sdk.Writer().DroppedRecords(), 0u);
 
     setUp.Init(results.Record());  // already initialised: no callback at all
@@ -142,7 +142,7 @@ TEST_F(SetUpModulesTest, AFailedFacebookStartFallsBackSoALaterInitTriesAgain) {
     auto log = TakeLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "E:Call Init Facebook while initializing"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "E:Facebook init fail"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "W:Facebook AppID: null"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "I:Facebook AppID: null"), 1);
     setUp.Init(results.Record());
     EXPECT_EQ(setUp.GetState(), SdkState::Initializing);
 }
@@ -162,7 +162,7 @@ TEST_F(SetUpModulesTest, IdsAreLoggedInFullOnlyInTheDevelopmentEnvironment) {
     SetUpFirebaseModule setUp(sdk);
     setUp.Init({});  // a missing callback is skipped
     MainThreadDispatcher::Drain();
-    EXPECT_EQ(TakeLog(), std::vector<std::string>{"W:Firebase App ID:app-1"});
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"I:Firebase App ID:app-1"});
 }
 
 }  // namespace

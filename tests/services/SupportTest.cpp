@@ -83,7 +83,7 @@ TEST_F(SupportTest, TheReviewFlowIsLaunchedWithTheTicketOfTheStartUp) {
     ASSERT_TRUE(game.hub->HasReviewTicket());
     game.hub->RateUs();
     MainThreadDispatcher::Drain();
-    EXPECT_EQ(log.Messages(LogLevel::Warning, "rate us").size(), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Info, "rate us").size(), 1u);
     EXPECT_TRUE(log.Mentions(DesktopInAppReview::NOTHING_OPENED_LOG));
     EXPECT_TRUE(log.Messages(LogLevel::Error, "launch review error:").empty());
 }
@@ -121,7 +121,7 @@ TEST_F(SupportTest, TheTrackingReportIsSkippedWithoutAHostAndPostedWithOne) {
     EXPECT_EQ(byName["data[appVersion]"], Application::Version());
 }
 
-TEST_F(SupportTest, OnlyWebAddressesOfThePrivacyPolicyReachTheBrowser) {
+TEST_F(SupportTest, OnlySecureWebAddressesOfThePrivacyPolicyReachTheBrowser) {
     std::vector<std::vector<std::string>> opened;
     auto withPolicy = [&](std::string address) {
         return [&, address](ServicesController& hub) {
@@ -136,18 +136,19 @@ TEST_F(SupportTest, OnlyWebAddressesOfThePrivacyPolicyReachTheBrowser) {
         };
     };
     std::size_t refused = 0;
-    for (const std::string address :
-         {"https://vyr.invalid/privacy", "file:///etc/passwd", "https://x.invalid/\nrm", "  "}) {
+    for (const std::string address : {"https://vyr.invalid/privacy", "file:///etc/passwd",
+                                      "https://x.invalid/\nrm", "  ", "http://vyr.invalid/privacy",
+                                      "https://", "https:///etc/passwd", "https://x.invalid/a b"}) {
         {
             HubScene game(withPolicy(address));
             game.hub->OpenPrivacyPolicyURL();
-            refused += log.Messages(LogLevel::Warning, "not a web address").size();
+            refused += log.Messages(LogLevel::Warning, "not a secure web address").size();
         }
         Restart();
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (std::vector<std::string>{"xdg-open", "https://vyr.invalid/privacy"}));
-    EXPECT_EQ(refused, 2u);
+    EXPECT_EQ(refused, 6u);
 }
 
 TEST_F(SupportTest, EveryLogMessageJoinsTheSupportListOtherThreadsIncluded) {

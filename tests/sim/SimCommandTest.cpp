@@ -90,5 +90,19 @@ TEST_F(SimCommandTest, ARunPrintsItsSummaryAndWritesTableChartAndSummaryWhole) {
     EXPECT_NE(compared.output.find("no clear difference"), std::string::npos) << compared.output;
 }
 
+TEST_F(SimCommandTest, ASummaryNamesTheFeaturesThatWereOnAndAnUnknownOneIsRefused) {
+    const auto out = folder / "out";
+    const Ran ran = RunSim(
+        "--games 2 --bot random --seed 4 --jobs 2 --max-drops 15 --feature "
+        "freeze --out " +
+        out.string());
+    ASSERT_EQ(ran.exitCode, 0) << ran.output;
+    EXPECT_NE(ran.output.find("features freeze, survival level 1"), std::string::npos)
+        << ran.output;
+    const Ran refused = RunSim("--games 2 --feature frost --out " + out.string());
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.output.find("unknown feature 'frost'"), std::string::npos) << refused.output;
+}
+
 }  // namespace
 }  // namespace vyr::test

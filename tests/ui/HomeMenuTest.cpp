@@ -16,6 +16,7 @@
 #include "ui/NavigateButton.h"
 #include "ui/PopupQuitConfirm.h"
 #include "ui/PopupScreenHome.h"
+#include "ui/PopupSettingHome.h"
 #include "ui/PopupSettingInGame.h"
 #include "ui/ScreenInGame.h"
 #include "ui/SettingButton.h"
@@ -47,6 +48,7 @@ protected:
             withClose->btnClose = close->AddComponent<Button>();
             withoutClose = AddTestScreen<PopupWithoutClose>(canvas, "PopupWithoutClose");
             popups = HomeScreensLayout::BuildPopups(canvas);
+            settings = HomeScreensLayout::BuildSettings(canvas);
         };
         world = std::make_unique<PlayWorld>(options);
         world->NewGame();
@@ -69,6 +71,7 @@ protected:
     PopupWithClose* withClose = nullptr;
     PopupWithoutClose* withoutClose = nullptr;
     HomeScreensLayout::Popups popups;
+    PopupSettingHome* settings = nullptr;
 };
 
 }  // namespace
@@ -219,6 +222,47 @@ TEST_F(HomeMenuTest, SwitchesStoreEachClickAndEndShowingTheStoredValue) {
     popups.menu->Show();
     EXPECT_TRUE(settings[2]->onHandle->Owner().ActiveSelf());
     EXPECT_EQ(settings[2]->background->sprite.texture, settings[2]->backgroundOnSprite.texture);
+}
+
+TEST_F(HomeMenuTest, TheHomeGearOpensTheSettingsAndBothPopupsShowTheStoredSwitches) {
+    popups.menu->Show();
+    world->RunSeconds(0.4f);
+    ASSERT_TRUE(popups.menu->homeBtn->Click());
+    world->RunSeconds(0.4f);
+    ASSERT_EQ(Front(), home);
+    Button* gear = world->ui->buttonSettingHome;
+    ASSERT_NE(gear, nullptr);
+    ASSERT_TRUE(gear->IsInteractable());
+
+    world->player->isSoundOn = false;
+    ASSERT_TRUE(gear->Click());
+    EXPECT_EQ(Front(), settings);
+    EXPECT_TRUE(settings->IsShow());
+    auto switches = settings->Owner().GetComponentsInChildren<SettingButton>(true);
+    ASSERT_EQ(switches.size(), 3u);
+    SettingButton* sound = switches[1];
+    ASSERT_EQ(sound->settingType, SettingType::Sound);
+    EXPECT_TRUE(sound->offHandle->Owner().ActiveSelf());
+    world->RunSeconds(0.4f);
+    ASSERT_TRUE(sound->button->Click());
+    EXPECT_TRUE(world->player->isSoundOn);
+
+    // The back key closes it through its close button; home is in front once it has gone.
+    Back(0.1f);
+    EXPECT_FALSE(settings->IsShow());
+    EXPECT_EQ(Front(), settings);
+    world->RunSeconds(0.3f);
+    EXPECT_EQ(Front(), home);
+
+    // The in-game menu shows what the home settings stored.
+    ASSERT_TRUE(home->btnNewGame->Click());
+    world->RunSeconds(0.4f);
+    popups.menu->Show();
+    auto menuSwitches = popups.menu->Owner().GetComponentsInChildren<SettingButton>(true);
+    ASSERT_EQ(menuSwitches.size(), 3u);
+    EXPECT_TRUE(menuSwitches[1]->onHandle->Owner().ActiveSelf());
+    EXPECT_EQ(menuSwitches[1]->background->sprite.texture,
+              menuSwitches[1]->backgroundOnSprite.texture);
 }
 
 }  // namespace vyr::test

@@ -285,10 +285,10 @@ TEST_F(HomeNavigationTest, ContinueIsOfferedExactlyForASavedBoardWithSavingOn) {
         EXPECT_EQ(home->CanContinueGame(), c.offered);
         ui->ShowScreen(inGame);
     }
-    // The best score is shown as it stands.
+    // The best score is shown as it stands, its thousands set apart.
     player->bestScore = 4321;
     GoHome();
-    EXPECT_EQ(home->bestScoreText->text, "4321");
+    EXPECT_EQ(home->bestScoreText->text, "4 321");
 }
 
 TEST_F(HomeNavigationTest, FeaturesNotInTheSceneLeaveTheirButtonsShownButDisabled) {

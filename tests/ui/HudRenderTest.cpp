@@ -124,9 +124,10 @@ TEST_F(HudRenderTest, InGameHudFitsPortraitScreensAtBothSizes) {
         auto pixels = Paint(w, h, "hud_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         ASSERT_NE(pixels, nullptr);
         const float s = float(w) / 1080.0f;
-        // The score panel is cream at the top centre; the field shows in the middle.
+        // The score panel is cream at the top centre, left of the score; the field shows in
+        // the middle.
         EXPECT_TRUE(
-            Near(pixels->PixelAt(int(540 * s), int(100 * s)), Color::Rgba8(0xFF, 0xF7, 0xE8)));
+            Near(pixels->PixelAt(int(350 * s), int(100 * s)), Color::Rgba8(0xFF, 0xF7, 0xE8)));
         EXPECT_TRUE(Near(pixels->PixelAt(int(300 * s), int(1100 * s)), FIELD_BACKGROUND));
         // The bomb button (first of the helper row) is in its red-orange.
         const Color bomb = pixels->PixelAt(int((540 - 354) * s), int((1920 - 150 + 50) * s));

@@ -33,8 +33,9 @@ GameWorld::Options WorldOptions(const PlayWorld::Options& options) {
         world.configure = [configure = options.configure](Game& game, PlayerSecret& player,
                                                           GameConfig&) { configure(game, player); };
     }
-    world.addControllers = [](SceneObject& busObject) {
+    world.addControllers = [extra = options.extraControllers](SceneObject& busObject) {
         busObject.GetScene().CreateObject("UIController", &busObject)->AddComponent<UIController>();
+        if (extra) extra(busObject);
     };
     world.addParts = [extraScreens = options.extraScreens](GameWorld& w) {
         w.canvas = w.scene->CreateObject("Canvas", w.root);

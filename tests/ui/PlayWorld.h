@@ -17,12 +17,14 @@ namespace vyr::test {
 /// The game world with the real interface on top: `UIController` on the bus, a narrower
 /// container without the danger line, and the UI canvas with the in-game screen and the result
 /// screens built by the scene's layouts. `extraScreens` adds screens under the canvas (test
-/// popups named after screens this layer does not have yet).
+/// popups named after screens this layer does not have yet), `extraControllers` more controllers.
 struct PlayWorld : GameWorld {
     struct Options {
         bool development = false;
         std::function<void(Game&, PlayerSecret&)> configure = {};
         std::function<void(SceneObject& canvas)> extraScreens = {};
+        /// Adds controllers under the bus object, after `UIController`.
+        std::function<void(SceneObject& busObject)> extraControllers = {};
     };
 
     explicit PlayWorld(Options options);

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BasePopup.h"
+#include "ui/PopupSettingHome.h"
 #include "ui/ScreenUI.h"
 
 namespace vyr::test {
@@ -13,7 +14,6 @@ namespace vyr::test {
 // Stand-ins named after the screens of later features, so the routing to them by name can be
 // seen; each only shows and hides.
 class PopupSettingInGame : public BasePopup {};
-class PopupSettingHome : public BasePopup {};
 class PopupHelperChange : public ScreenUI {};
 class PopupHelperBomb : public ScreenUI {};
 class PopupRapidBoost : public ScreenUI {};

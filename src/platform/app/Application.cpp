@@ -84,6 +84,21 @@ std::string Application::SystemLanguage() {
     return "en";
 }
 
+std::filesystem::path Application::ExecutableDir() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+std::filesystem::path Application::InstalledContentDir() {
+    const std::filesystem::path program = ExecutableDir();
+    if (program.empty()) return {};
+    const std::filesystem::path installed = program.parent_path() / "share" / "vyr";
+    std::error_code error;
+    return std::filesystem::is_directory(installed / "config", error) ? installed
+                                                                      : std::filesystem::path();
+}
+
 std::filesystem::path Application::PersistentDataPath() {
     if (!S().dataPath.empty()) return S().dataPath;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

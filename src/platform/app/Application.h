@@ -17,6 +17,12 @@ public:
     /// Two-letter language of the device from the locale environment ("en" when unknown).
     static std::string SystemLanguage();
 
+    /// The folder holding the running program (empty when the system cannot tell).
+    static std::filesystem::path ExecutableDir();
+    /// The read-only content of an installed program, `<prefix>/share/vyr` beside its
+    /// `<prefix>/bin`; empty when the program does not run from an installed tree.
+    static std::filesystem::path InstalledContentDir();
+
     /// The folder for saves and logs: set at start (the --data-dir flag), else
     /// $XDG_DATA_HOME/vyr, else ~/.local/share/vyr. Not created here.
     static std::filesystem::path PersistentDataPath();

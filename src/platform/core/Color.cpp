@@ -30,7 +30,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
 }
 
 std::optional<Color> Color::Parse(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, Color>, 13> kNames{{
+    static constexpr std::array<std::pair<std::string_view, Color>, 24> kNames{{
         {"white", {1, 1, 1, 1}},
         {"black", {0, 0, 0, 1}},
         {"red", {1, 0, 0, 1}},
@@ -44,6 +44,17 @@ std::optional<Color> Color::Parse(std::string_view text) {
         {"gray", {0.5f, 0.5f, 0.5f, 1}},
         {"clear", {0, 0, 0, 0}},
         {"purple", {0.5f, 0, 0.5f, 1}},
+        {"aqua", {0, 1, 1, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"maroon", {0.5f, 0, 0, 1}},
+        {"navy", {0, 0, 0.5f, 1}},
+        {"olive", {0.5f, 0.5f, 0, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"teal", {0, 0.5f, 0.5f, 1}},
     }};
     for (const auto& [name, color] : kNames) {
         if (name == text) return color;

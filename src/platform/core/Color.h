@@ -30,7 +30,8 @@ struct Color {
     /// Parses "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); nothing for any other text.
     static std::optional<Color> FromHex(std::string_view text);
     /// Parses a hex colour or one of the names white, black, red, green, blue, yellow, cyan,
-    /// magenta, orange, grey/gray, clear.
+    /// magenta, orange, grey/gray, clear, purple, aqua, brown, darkblue, fuchsia, lightblue,
+    /// lime, maroon, navy, olive, silver, teal.
     static std::optional<Color> Parse(std::string_view text);
 
     static constexpr Color White() { return {1, 1, 1, 1}; }

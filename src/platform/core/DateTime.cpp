@@ -49,7 +49,8 @@ Civil CivilFromDays(int64_t z) {
 }
 
 Civil CivilOf(int64_t ticks) {
-    return CivilFromDays(ticks / DateTime::TICKS_PER_DAY - DateTime::UNIX_EPOCH_TICKS / DateTime::TICKS_PER_DAY);
+    return CivilFromDays(ticks / DateTime::TICKS_PER_DAY -
+                         DateTime::UNIX_EPOCH_TICKS / DateTime::TICKS_PER_DAY);
 }
 
 int64_t OffsetAtUnix(int64_t unixSeconds) {
@@ -82,7 +83,8 @@ DateTime DateTime::Now() {
     using namespace std::chrono;
     int64_t micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     int64_t unixSeconds = micros / 1'000'000;
-    return DateTime(UNIX_EPOCH_TICKS + (unixSeconds + OffsetAtUnix(unixSeconds)) * TICKS_PER_SECOND +
+    return DateTime(UNIX_EPOCH_TICKS +
+                    (unixSeconds + OffsetAtUnix(unixSeconds)) * TICKS_PER_SECOND +
                     (micros % 1'000'000) * 10);
 }
 
@@ -91,10 +93,13 @@ DateTime DateTime::UtcNow() {
     return local.AddSeconds(-static_cast<double>(LocalOffsetSeconds(local)));
 }
 
-void DateTime::SetNowSource(std::function<DateTime()> source) { NowSource() = std::move(source); }
+void DateTime::SetNowSource(std::function<DateTime()> source) {
+    NowSource() = std::move(source);
+}
 
 DateTime DateTime::FromUnixSecondsLocal(int64_t unixSeconds) {
-    return DateTime(UNIX_EPOCH_TICKS + (unixSeconds + OffsetAtUnix(unixSeconds)) * TICKS_PER_SECOND);
+    return DateTime(UNIX_EPOCH_TICKS +
+                    (unixSeconds + OffsetAtUnix(unixSeconds)) * TICKS_PER_SECOND);
 }
 
 int64_t DateTime::LocalOffsetSeconds(DateTime local) {
@@ -107,9 +112,15 @@ int64_t DateTime::ToUnixSeconds() const {
     return (m_Ticks - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND - LocalOffsetSeconds(*this);
 }
 
-int DateTime::Year() const { return CivilOf(m_Ticks).year; }
-int DateTime::Month() const { return CivilOf(m_Ticks).month; }
-int DateTime::Day() const { return CivilOf(m_Ticks).day; }
+int DateTime::Year() const {
+    return CivilOf(m_Ticks).year;
+}
+int DateTime::Month() const {
+    return CivilOf(m_Ticks).month;
+}
+int DateTime::Day() const {
+    return CivilOf(m_Ticks).day;
+}
 
 DayOfWeek DateTime::WeekDay() const {
     // 0001-01-01 was a Monday.

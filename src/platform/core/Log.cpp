@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
 #include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +25,8 @@ struct LogState {
     int nextListenerId = 1;
     std::atomic<LogFilter> filter{LogFilter::Everything};
     std::atomic<bool> echo{true};
+    std::atomic<LogLevel> echoLevel{LogLevel::Info};
+    std::FILE* file = nullptr;  // guarded by the mutex
 };
 
 LogState& State() {
@@ -67,30 +71,48 @@ std::string StackTraceText() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (level == LogLevel::Info && state.filter.load() == LogFilter::WarningsAndErrors) return;
-    LogRecord record{std::string(message), level == LogLevel::Error ? StackTraceText() : std::string(),
-                     level, LocalDateTimeText()};
-    if (state.echo.load()) {
-        std::fprintf(stderr, "[%s] %s\n", LevelName(level), record.message.c_str());
-    }
+    const bool kept =
+        level != LogLevel::Info || state.filter.load() != LogFilter::WarningsAndErrors;
+    const bool echoed = state.echo.load() && level >= state.echoLevel.load();
+    if (echoed)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     std::vector<Listener> listeners;
+    LogRecord record;
     {
         std::lock_guard lock(state.mutex);
+        if (!kept && !state.file) return;
+        record = {std::string(message), level == LogLevel::Error ? StackTraceText() : std::string(),
+                  level, LocalDateTimeText()};
+        if (state.file) {
+            std::fprintf(state.file, "%s [%s] %s\n", record.dateTime.c_str(), LevelName(level),
+                         record.message.c_str());
+            std::fflush(state.file);
+        }
+        if (!kept) return;
         state.records.push_back(record);
         if (state.records.size() > Capacity()) state.records.pop_front();
         for (const auto& [id, listener] : state.listeners) listeners.push_back(listener);
@@ -98,9 +120,34 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& listener : listeners) listener(record);
 }
 
-void Log::SetFilter(LogFilter filter) { State().filter.store(filter); }
-LogFilter Log::Filter() { return State().filter.load(); }
-void Log::SetEcho(bool echo) { State().echo.store(echo); }
+void Log::SetFilter(LogFilter filter) {
+    State().filter.store(filter);
+}
+LogFilter Log::Filter() {
+    return State().filter.load();
+}
+void Log::SetEcho(bool echo) {
+    State().echo.store(echo);
+}
+void Log::SetEchoLevel(LogLevel level) {
+    State().echoLevel.store(level);
+}
+
+bool Log::SetFile(const std::filesystem::path& file, std::string& error) {
+    std::FILE* opened = nullptr;
+    if (!file.empty()) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        opened = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w");
+        if (!opened) {
+            if (descriptor >= 0) ::close(descriptor);
+            error = "cannot write the log file '" + file.string() + "'";
+        }
+    }
+    std::lock_guard lock(State().mutex);
+    if (State().file) std::fclose(State().file);
+    State().file = opened;
+    return file.empty() || opened;
+}
 
 std::vector<LogRecord> Log::Records() {
     std::lock_guard lock(State().mutex);

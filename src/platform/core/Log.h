@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,10 @@ struct LogRecord {
     std::string dateTime;  ///< local time, "YYYY-MM-DD HH:MM:SS.mmm"
 };
 
-/// The process-wide log. Thread-safe: any thread may log. Messages below the filter are dropped
-/// entirely; the others are echoed to stderr (unless echo is off), kept in a bounded in-memory
-/// list (the newest `Capacity()` records) and passed to the listeners.
+/// The process-wide log. Thread-safe: any thread may log. Every message goes to the log file,
+/// when one is open, whatever its level; it is echoed to stderr from the echo level up (unless
+/// echo is off); and unless the filter drops it, it is kept in a bounded in-memory list (the
+/// newest `Capacity()` records) and passed to the listeners.
 class Log {
 public:
     using Listener = std::function<void(const LogRecord&)>;
@@ -37,6 +39,12 @@ public:
     static LogFilter Filter();
     /// Whether messages are also printed to stderr (on by default).
     static void SetEcho(bool echo);
+    /// The lowest level printed to stderr (everything by default); independent of the filter.
+    static void SetEchoLevel(LogLevel level);
+    /// Writes every message from now on to `file` ("time [level] message" lines, flushed at
+    /// once), replacing its content; the file is private to the user. An empty path closes
+    /// it. False, with `error`, when the file cannot be opened (nothing is written then).
+    static bool SetFile(const std::filesystem::path& file, std::string& error);
 
     /// A copy of the kept records, oldest first.
     static std::vector<LogRecord> Records();

@@ -31,15 +31,33 @@ const EngineState::Facility kStreams{[] { S() = Streams(DEFAULT_SEED); }};
 void Random::Seed(uint64_t seed) {
     S() = Streams(seed);
 }
-uint64_t Random::CurrentSeed() { return S().seed; }
-uint64_t Random::Next() { return S().rules.Next(); }
-float Random::Value() { return S().rules.Value(); }
-float Random::Range(float min, float max) { return S().rules.Range(min, max); }
-int Random::Range(int min, int maxExclusive) { return S().rules.Range(min, maxExclusive); }
+uint64_t Random::CurrentSeed() {
+    return S().seed;
+}
+uint64_t Random::Next() {
+    return S().rules.Next();
+}
+float Random::Value() {
+    return S().rules.Value();
+}
+float Random::Range(float min, float max) {
+    return S().rules.Range(min, max);
+}
+int Random::Range(int min, int maxExclusive) {
+    return S().rules.Range(min, maxExclusive);
+}
 
-uint64_t EffectRandom::Next() { return S().effects.Next(); }
-float EffectRandom::Value() { return S().effects.Value(); }
-float EffectRandom::Range(float min, float max) { return S().effects.Range(min, max); }
-int EffectRandom::Range(int min, int maxExclusive) { return S().effects.Range(min, maxExclusive); }
+uint64_t EffectRandom::Next() {
+    return S().effects.Next();
+}
+float EffectRandom::Value() {
+    return S().effects.Value();
+}
+float EffectRandom::Range(float min, float max) {
+    return S().effects.Range(min, max);
+}
+int EffectRandom::Range(int min, int maxExclusive) {
+    return S().effects.Range(min, maxExclusive);
+}
 
 }  // namespace vyr

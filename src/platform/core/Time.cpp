@@ -25,15 +25,33 @@ const EngineState::Facility kClocks{[] { Time::Reset(); }};
 
 }  // namespace
 
-float Time::DeltaTime() { return g_Clocks.inFixedStep ? FIXED_STEP : g_Clocks.deltaTime; }
-float Time::UnscaledDeltaTime() { return g_Clocks.unscaledDeltaTime; }
-float Time::TimeScale() { return g_Clocks.timeScale; }
-void Time::SetTimeScale(float scale) { g_Clocks.timeScale = scale > 0.0f ? scale : 0.0f; }
-double Time::GameTime() { return g_Clocks.gameTime; }
-double Time::UnscaledTime() { return g_Clocks.unscaledTime; }
-double Time::RealtimeSinceStartup() { return g_Clocks.realTime; }
-int64_t Time::FrameCount() { return g_Clocks.frameCount; }
-bool Time::InFixedStep() { return g_Clocks.inFixedStep; }
+float Time::DeltaTime() {
+    return g_Clocks.inFixedStep ? FIXED_STEP : g_Clocks.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return g_Clocks.unscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return g_Clocks.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    g_Clocks.timeScale = scale > 0.0f ? scale : 0.0f;
+}
+double Time::GameTime() {
+    return g_Clocks.gameTime;
+}
+double Time::UnscaledTime() {
+    return g_Clocks.unscaledTime;
+}
+double Time::RealtimeSinceStartup() {
+    return g_Clocks.realTime;
+}
+int64_t Time::FrameCount() {
+    return g_Clocks.frameCount;
+}
+bool Time::InFixedStep() {
+    return g_Clocks.inFixedStep;
+}
 
 void Time::BeginFrame(double realElapsed) {
     realElapsed = std::max(0.0, realElapsed);
@@ -45,7 +63,11 @@ void Time::BeginFrame(double realElapsed) {
     ++g_Clocks.frameCount;
 }
 
-void Time::SetInFixedStep(bool inFixedStep) { g_Clocks.inFixedStep = inFixedStep; }
-void Time::Reset() { g_Clocks = Clocks{}; }
+void Time::SetInFixedStep(bool inFixedStep) {
+    g_Clocks.inFixedStep = inFixedStep;
+}
+void Time::Reset() {
+    g_Clocks = Clocks{};
+}
 
 }  // namespace vyr

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string>
 
@@ -37,6 +39,15 @@ void FitToDisplay(int& width, int& height) {
     height = std::max(MIN_WINDOW_HEIGHT, int(height * fit));
 }
 
+void SetIcon(SDL_Window* window, const Texture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+        icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowDef& def) {
@@ -44,6 +55,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowDef& def) {
         Log::Error("WindowRenderer: refused the window size " + std::to_string(def.width) + "x" +
                    std::to_string(def.height));
         return nullptr;
+    }
+    if (!def.appId.empty()) {
+        // Read by SDL's X11 and Wayland back ends when the window is made; a value the user
+        // set stands.
+        setenv("SDL_VIDEO_X11_WMCLASS", def.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", def.appId.c_str(), 0);
     }
     if (!InitVideo(def.videoDriver)) {
         Log::Error(std::string("WindowRenderer: no display available (") + SDL_GetError() +
@@ -64,13 +81,14 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowDef& def) {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    if (def.icon && !def.icon->IsEmpty()) SetIcon(window, *def.icon);
     const Uint32 vsync = def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
     if (def.accelerated) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (renderer == nullptr) {
-            Log::Warning(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() +
-                         "); drawing in software");
+            Log::Info(std::string("WindowRenderer: no accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
         }
     }
     if (renderer == nullptr) {

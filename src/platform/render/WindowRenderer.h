@@ -5,6 +5,7 @@
 
 #include "platform/core/Vec2.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 
 struct SDL_Window;
 
@@ -14,6 +15,11 @@ namespace vyr {
 /// more pixels (see `Screen::PixelScale`).
 struct WindowDef {
     std::string title = "Vyr";
+    /// The desktop's name for the program (its .desktop file's name), so the dock shows the
+    /// window under the program's entry; empty: SDL's default.
+    std::string appId;
+    /// The window's icon (straight-alpha RGBA); none: the desktop's default.
+    std::shared_ptr<const Texture> icon;
     int width = 540;  ///< portrait by default
     int height = 960;
     bool resizable = true;

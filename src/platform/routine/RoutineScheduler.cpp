@@ -43,14 +43,17 @@ bool WaitEnded(const RoutineWait& w, bool endOfFrame) {
     using Kind = RoutineWait::Kind;
     if (endOfFrame) return w.kind == Kind::EndOfFrame && w.frame <= Time::FrameCount();
     switch (w.kind) {
-        case Kind::None: return true;
-        case Kind::Frame: return Time::FrameCount() > w.frame;
+        case Kind::None:
+            return true;
+        case Kind::Frame:
+            return Time::FrameCount() > w.frame;
         case Kind::GameSeconds:
             return Time::FrameCount() > w.frame && Time::GameTime() + TIME_EPSILON >= w.until;
         case Kind::RealSeconds:
             return Time::FrameCount() > w.frame &&
                    Time::RealtimeSinceStartup() + TIME_EPSILON >= w.until;
-        case Kind::EndOfFrame: return false;
+        case Kind::EndOfFrame:
+            return false;
         case Kind::Until:
             return Time::FrameCount() > w.frame && (!w.condition || w.condition());
     }
@@ -125,18 +128,23 @@ bool RoutineScheduler::IsRunning(RoutineId id) {
 }
 
 std::size_t RoutineScheduler::Count() {
-    return static_cast<std::size_t>(std::count_if(
-        S().entries.begin(), S().entries.end(), [](const Entry& e) { return !e.stopped && e.root; }));
+    return static_cast<std::size_t>(
+        std::count_if(S().entries.begin(), S().entries.end(),
+                      [](const Entry& e) { return !e.stopped && e.root; }));
 }
 
 std::size_t RoutineScheduler::CountOf(const void* owner) {
-    return static_cast<std::size_t>(
-        std::count_if(S().entries.begin(), S().entries.end(),
-                      [owner](const Entry& e) { return e.owner == owner && !e.stopped && e.root; }));
+    return static_cast<std::size_t>(std::count_if(
+        S().entries.begin(), S().entries.end(),
+        [owner](const Entry& e) { return e.owner == owner && !e.stopped && e.root; }));
 }
 
-void RoutineScheduler::ResumeFrameStep() { ResumeStep(false); }
-void RoutineScheduler::ResumeEndOfFrameStep() { ResumeStep(true); }
+void RoutineScheduler::ResumeFrameStep() {
+    ResumeStep(false);
+}
+void RoutineScheduler::ResumeEndOfFrameStep() {
+    ResumeStep(true);
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : S().entries) e.stopped = true;

@@ -15,14 +15,18 @@ const EngineState::Facility kCurrent{[] { s_Current = nullptr; }};
 
 }  // namespace
 
-Scene::Scene() { s_Current = this; }
+Scene::Scene() {
+    s_Current = this;
+}
 
 Scene::~Scene() {
     while (!m_Roots.empty()) DestroyNow(m_Roots.back().get());
     if (s_Current == this) s_Current = nullptr;
 }
 
-Scene* Scene::Current() { return s_Current; }
+Scene* Scene::Current() {
+    return s_Current;
+}
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
@@ -97,7 +101,8 @@ void Scene::Activate(Component* c) {
         c->m_Awoken = true;
         c->Awake();
     }
-    if (c->m_Enabled && !c->m_Running && c->m_Owner->m_ActiveInHierarchy && !c->IsDestroyPending()) {
+    if (c->m_Enabled && !c->m_Running && c->m_Owner->m_ActiveInHierarchy &&
+        !c->IsDestroyPending()) {
         c->m_Running = true;
         c->OnEnable();
         if (!c->m_Started) m_PendingStart.emplace_back(c);
@@ -145,7 +150,6 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     RunPass(m_LateUpdaters, &Component::LateUpdate);
 }
-
 
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->IsDestroyPending()) return;
@@ -264,7 +268,8 @@ std::vector<SceneObject*> Scene::Roots() const {
 }
 
 std::size_t Scene::ComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(m_All.begin(), m_All.end(), [](Component* c) { return c; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_All.begin(), m_All.end(), [](Component* c) { return c; }));
 }
 
 std::vector<std::unique_ptr<SceneObject>>& Scene::SiblingsOf(SceneObject* parent) {

@@ -1,10 +1,28 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/EngineState.h"
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace vyr {
+
+namespace {
+
+std::function<void(Button&)>& ClickObserver() {
+    static std::function<void(Button&)> observer;
+    return observer;
+}
+
+const EngineState::Facility kClickObserver{[] { Button::SetClickObserver({}); },
+                                           EngineState::Order::Holders};
+
+}  // namespace
+
+void Button::SetClickObserver(std::function<void(Button&)> observer) {
+    ClickObserver() = std::move(observer);
+}
 
 void Button::SetInteractable(bool interactable) {
     m_Interactable = interactable;
@@ -29,6 +47,7 @@ Graphic* Button::TargetGraphic() const {
 bool Button::Click() {
     if (!IsInteractable()) return false;
     onClick.Invoke();
+    if (ClickObserver()) ClickObserver()(*this);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Color.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Graphic.h"
@@ -39,6 +41,9 @@ public:
     /// A click from code or a script ("press the button named ..."): runs onClick when the
     /// button is interactable. Returns whether it ran.
     bool Click();
+    /// Told of every click that ran, after its listeners (the game's click sound); empty: none.
+    /// Process-wide; main thread only.
+    static void SetClickObserver(std::function<void(Button&)> observer);
 
     bool HandlesPointer(PointerEventType type) const override;
     bool AcceptsPointer() const override { return m_Interactable; }

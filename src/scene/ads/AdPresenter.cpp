@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/ServicesController.h"
+#include "ui/NumberFormatter.h"
 
 namespace vyr {
 
@@ -57,9 +58,8 @@ int AdPresenter::SecondsLeft() const {
 void AdPresenter::RefreshCountdown() {
     if (!countdownLabel || !m_Current) return;
     const bool rewarded = m_Current->presentation.kind == AdPresentationKind::Rewarded;
-    const std::string seconds = std::to_string(SecondsLeft());
-    countdownLabel->SetText(rewarded ? "Reward in " + seconds + " s"
-                                     : "Closes in " + seconds + " s");
+    const std::string left = NumberFormatter::FormatTimeString(SecondsLeft(), false);
+    countdownLabel->SetText((rewarded ? "Reward in " : "Closes in ") + left);
 }
 
 void AdPresenter::Update() {

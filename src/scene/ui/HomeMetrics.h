@@ -31,6 +31,7 @@ inline constexpr Vec2 SWITCH_TRACK{150.0f, 76.0f};
 inline constexpr float SWITCH_KNOB = 64.0f;
 inline constexpr float SETTING_ICON = 84.0f;
 inline constexpr float CLOSE_DIAMETER = 96.0f;
+inline constexpr Vec2 SETTINGS_PANEL{820.0f, 860.0f};
 inline constexpr Vec2 QUIT_PANEL{760.0f, 560.0f};
 inline constexpr Vec2 QUIT_BUTTON{300.0f, 124.0f};
 

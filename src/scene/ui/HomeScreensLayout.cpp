@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "scene/ui/BottomBarLayout.h"
 #include "scene/ui/HomeScreenLayout.h"
+#include "scene/ui/HomeSettingsLayout.h"
 #include "scene/ui/InGameMenuLayout.h"
 #include "scene/ui/QuitConfirmLayout.h"
 #include "ui/BackKeyControl.h"
@@ -34,6 +35,10 @@ HomeScreensLayout::Popups HomeScreensLayout::BuildPopups(SceneObject& canvas) {
     popups.quitConfirm = BuildQuitConfirm(*scene.CreateObject("PopupQuitConfirm", &canvas));
     scene.CreateObject("BackKey", &canvas)->AddComponent<BackKeyControl>();
     return popups;
+}
+
+PopupSettingHome* HomeScreensLayout::BuildSettings(SceneObject& canvas) {
+    return BuildHomeSettings(*canvas.GetScene().CreateObject("PopupSettingHome", &canvas));
 }
 
 }  // namespace vyr

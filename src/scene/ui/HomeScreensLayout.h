@@ -4,6 +4,7 @@ namespace vyr {
 
 class PopupQuitConfirm;
 class PopupScreenHome;
+class PopupSettingHome;
 class PopupSettingInGame;
 class SceneObject;
 class ScreenInGame;
@@ -22,6 +23,8 @@ struct HomeScreensLayout {
         PopupQuitConfirm* quitConfirm = nullptr;
     };
     static Popups BuildPopups(SceneObject& canvas);
+    /// The home settings; built after the currency bar, whose page it covers with its dim.
+    static PopupSettingHome* BuildSettings(SceneObject& canvas);
 };
 
 }  // namespace vyr

@@ -61,6 +61,9 @@ void PaintMenus(HomeSprites& s) {
     s.soundIcon = Ui(DrawSettingIcon(SETTING_ICON, Glyph::Sound));
     s.vibrateIcon = Ui(DrawSettingIcon(SETTING_ICON, Glyph::Vibrate));
     s.closeButton = Ui(DrawCloseButton(CLOSE_DIAMETER));
+    s.settingsPanel = Ui(DrawPopupPanel(SETTINGS_PANEL));
+    s.settingsTitle = Ui(DrawTitleRibbon(TITLE_RIBBON, "SETTINGS"));
+    s.privacyButton = Ui(DrawTextButton(MENU_BUTTON, palette::TEAL, "PRIVACY", Glyph::Lock));
     s.quitPanel = Ui(DrawPopupPanel(QUIT_PANEL));
     s.quitTitle = Ui(DrawTitleRibbon(TITLE_RIBBON, "QUIT"));
     s.quitYes = Ui(DrawTextButton(QUIT_BUTTON, palette::RED, "YES", Glyph::Power, false));

@@ -47,6 +47,10 @@ struct HomeSprites {
     Sprite vibrateIcon;
     Sprite closeButton;
 
+    Sprite settingsPanel;
+    Sprite settingsTitle;
+    Sprite privacyButton;
+
     Sprite quitPanel;
     Sprite quitTitle;
     Sprite quitYes;

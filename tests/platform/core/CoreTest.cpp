@@ -22,12 +22,9 @@ TEST(ColorTest, ParsesHexAndNamesAndRefusesGarbage) {
         Color expected;
     };
     const Case cases[] = {
-        {"#FF0000", true, {1, 0, 0, 1}},
-        {"00ff0080", true, Color::Rgba8(0, 255, 0, 128)},
-        {"white", true, Color::White()},
-        {"#12345", false, {}},
-        {"#GG0000", false, {}},
-        {"", false, {}},
+        {"#FF0000", true, {1, 0, 0, 1}}, {"00ff0080", true, Color::Rgba8(0, 255, 0, 128)},
+        {"white", true, Color::White()}, {"#12345", false, {}},
+        {"#GG0000", false, {}},          {"", false, {}},
     };
     for (const auto& c : cases) {
         auto parsed = Color::Parse(c.text);
@@ -68,7 +65,8 @@ TEST(DispatcherTest, RunsPostedActionsOnDrainInOrder) {
     worker.join();
     EXPECT_TRUE(seen.empty());
     // Posted while draining: waits for the next drain.
-    MainThreadDispatcher::Post([&seen] { MainThreadDispatcher::Post([&seen] { seen.push_back(9); }); });
+    MainThreadDispatcher::Post(
+        [&seen] { MainThreadDispatcher::Post([&seen] { seen.push_back(9); }); });
     EXPECT_EQ(MainThreadDispatcher::Drain(), 4);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(MainThreadDispatcher::Drain(), 1);

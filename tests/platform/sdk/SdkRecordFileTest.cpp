@@ -82,8 +82,7 @@ TEST_F(SdkRecordFileTest, TimesAreIso8601UtcWithMilliseconds) {
     auto client = ReadyAnalytics(File());
     client->LogEvent("e", {});
     const std::string time = test::ReadJsonLines(File()).at(0)["time"];
-    EXPECT_TRUE(MatchesPattern(time, "dddd-dd-ddTdd:dd:dd.dddZ"))
-        << time;
+    EXPECT_TRUE(MatchesPattern(time, "dddd-dd-ddTdd:dd:dd.dddZ")) << time;
 }
 
 TEST_F(SdkRecordFileTest, HostileTextsAndNumbersStayOneParsableLineEach) {

@@ -24,7 +24,9 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
+#include "ui/PopupContinue.h"
 #include "ui/ToastNotify.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 namespace {
@@ -89,7 +91,7 @@ TEST_F(AdOverlayTest, ARewardedAdShowsItsPanelAndCountdownAndGrantsWhenItRunsOut
     runner->RunFrames(2);
     ASSERT_TRUE(presenter->panel->ActiveInHierarchy());
     EXPECT_EQ(presenter->kindLabel->text, "Rewarded ad");
-    EXPECT_EQ(presenter->countdownLabel->text, "Reward in 15 s");
+    EXPECT_EQ(presenter->countdownLabel->text, "Reward in 15s ");
     Seconds(10.0);
     EXPECT_EQ(presenter->SecondsLeft(), 5);
     EXPECT_EQ(granted, 0) << "no reward before the countdown ends";
@@ -138,6 +140,36 @@ TEST_F(AdOverlayTest, NoAdReadyShowsOneToastThatGoesByItself) {
     Seconds(0.7);
     EXPECT_FALSE(toast->IsShowing()) << "gone 1.2 s after the first request";
     EXPECT_FALSE(toast->Owner().ActiveInHierarchy());
+}
+
+TEST_F(AdOverlayTest, TheNoAdToastKeepsClearOfTheButtonsOfTheContinueOffer) {
+    ASSERT_EQ(Play("ad always nofill"), "");
+    Seconds(1.0);
+    auto* offer = UIGroup::GetScreen<PopupContinue>();
+    ASSERT_NE(offer, nullptr);
+    UIGroup::Find()->ShowScreen(offer);
+    Seconds(0.5);
+    std::vector<Rect> buttons;
+    for (Button* button : offer->Owner().GetComponentsInChildren<Button>()) {
+        buttons.push_back(button->Owner().GetComponent<RectTransform>()->ScreenRect());
+    }
+    ASSERT_GE(buttons.size(), 2u);  // continue and no thanks
+    ASSERT_TRUE(offer->continueButton->Click());
+    ToastNotify* toast = Toast();
+    ASSERT_TRUE(toast->IsShowing());
+    // Its place in the layout is on the offer's buttons: it was moved off it.
+    EXPECT_NE(toast->Owner().transform.LocalPosition().y, 0.0f);
+    int frames = 0;
+    for (; frames < 90 && toast->IsShowing(); ++frames) {
+        const Rect shown = toast->Owner().GetComponent<RectTransform>()->ScreenRect();
+        for (const Rect& b : buttons) {
+            const bool overlaps = shown.x < b.XMax() && b.x < shown.XMax() && shown.y < b.y + b.h &&
+                                  b.y < shown.y + shown.h;
+            ASSERT_FALSE(overlaps) << "frame " << frames;
+        }
+        runner->RunFrames(1);
+    }
+    EXPECT_GT(frames, 60);
 }
 
 TEST_F(AdOverlayTest, TheAdCommandRejectsWhatItCannotUse) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+namespace vyr {
+
+/// The game's music: sixteen bars of a calm C - Am - F - G progression at 84 beats a minute
+/// (about 46 seconds), a chorused pad over a soft bass and pulse, a plucked arpeggio, a light
+/// shaker and, in two of the four phrases, a bell melody. It loops without a seam: what rings
+/// past its end is folded onto its start, and the room is the one of a loop gone round.
+AudioClip MusicLoop();
+
+}  // namespace vyr

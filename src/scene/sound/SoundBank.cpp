@@ -1,0 +1,56 @@
+#include "scene/sound/SoundBank.h"
+
+#include <algorithm>
+
+#include "scene/sound/MusicLoop.h"
+#include "scene/sound/SoundEffects.h"
+
+namespace vyr {
+
+namespace {
+
+std::shared_ptr<const AudioClip> Share(AudioClip clip) {
+    return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+}  // namespace
+
+std::shared_ptr<const SoundBank> SoundBank::Build(bool withMusic) {
+    auto bank = std::make_shared<SoundBank>();
+    bank->m_Drop = Share(sound_effects::Drop());
+    for (int i = 0; i < MERGE_STEPS; ++i)
+        bank->m_Merge[std::size_t(i)] = Share(sound_effects::MergePop(i));
+    for (int i = 0; i < COMBO_STEPS; ++i)
+        bank->m_Combo[std::size_t(i)] = Share(sound_effects::ComboChime(i));
+    bank->m_NewFruit = Share(sound_effects::NewFruitFanfare());
+    bank->m_Button = Share(sound_effects::ButtonClick());
+    bank->m_Tick = Share(sound_effects::CountdownTick());
+    bank->m_GameOver = Share(sound_effects::GameOver());
+    bank->m_Reward = Share(sound_effects::RewardTing());
+    if (withMusic) bank->m_Music = Share(MusicLoop());
+    return bank;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::Clip(SoundCue cue, int step) const {
+    switch (cue) {
+        case SoundCue::Drop:
+            return m_Drop;
+        case SoundCue::Merge:
+            return m_Merge[std::size_t(std::clamp(step, 1, MERGE_STEPS) - 1)];
+        case SoundCue::Combo:
+            return m_Combo[std::size_t(std::clamp(step - 2, 0, COMBO_STEPS - 1))];
+        case SoundCue::NewFruit:
+            return m_NewFruit;
+        case SoundCue::Button:
+            return m_Button;
+        case SoundCue::CountdownTick:
+            return m_Tick;
+        case SoundCue::GameOver:
+            return m_GameOver;
+        case SoundCue::Reward:
+            return m_Reward;
+    }
+    return nullptr;
+}
+
+}  // namespace vyr
