@@ -1,6 +1,9 @@
 # Small helpers so that each folder's CMakeLists stays a few lines long.
 
 set(VYR_WARNINGS -Wall -Wextra)
+# The test programs' own code may be built with lighter optimisation than the code it tests
+# (set per flavour by scripts/build.sh).
+set(VYR_TEST_FLAGS "" CACHE STRING "Extra compile options of the test programs")
 
 # vyr_library(<name> DEPS <targets...>): a static library of every .cpp in the calling folder,
 # whose headers are included as "platform/core/Log.h" etc. from src/.
@@ -21,8 +24,9 @@ function(vyr_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${VYR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VYR_WARNINGS} ${VYR_TEST_FLAGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES VYR_TEST_PROGRAM ON)
   target_compile_definitions(${name} PRIVATE VYR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(environment "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   if(ARG_ONE_PROCESS)

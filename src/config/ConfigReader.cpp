@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/JsonText.h"
 
 namespace vyr {
@@ -35,6 +37,10 @@ std::string ConfigReader::Message(std::string_view problem) const {
 
 bool ConfigReader::HasMember(std::string_view name) const {
     return m_Value->is_object() && m_Value->contains(name);
+}
+
+bool ConfigReader::IsNull() const {
+    return m_Value->is_null();
 }
 
 ConfigReader ConfigReader::Member(std::string_view name) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Color.h"
 
@@ -33,7 +33,7 @@ public:
     /// A member that must be present (null counts as present).
     ConfigReader Member(std::string_view name) const;
     bool HasMember(std::string_view name) const;
-    bool IsNull() const { return m_Value->is_null(); }
+    bool IsNull() const;
     /// The elements of an array of at least `minSize` elements.
     std::vector<ConfigReader> Array(std::size_t minSize = 0) const;
 

@@ -1,6 +1,7 @@
 #include "config/GameConfigLoader.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "config/BoosterConfigLoader.h"

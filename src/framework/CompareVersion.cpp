@@ -5,6 +5,8 @@
 
 #include "platform/core/Log.h"
 
+namespace vyr {
+
 namespace {
 
 std::string_view Trim(std::string_view text) {
@@ -45,8 +47,8 @@ std::optional<int> CompareVersion::Compare(std::string_view version,
     auto a = Parse(version);
     auto b = Parse(compareVersion);
     if (!a || !b) {
-        vyr::Log::Error("CompareVersion: not a version: \"" +
-                        std::string(a ? compareVersion : version) + "\"");
+        Log::Error("CompareVersion: not a version: \"" + std::string(a ? compareVersion : version) +
+                   "\"");
         return std::nullopt;
     }
     for (int i = 0; i < 4; ++i) {
@@ -79,3 +81,5 @@ bool CompareVersion::IsLowerOrEqual(std::string_view v, std::string_view c) {
     auto r = Compare(v, c);
     return r && *r <= 0;
 }
+
+}  // namespace vyr

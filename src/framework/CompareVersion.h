@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace vyr {
+
 /// Comparison of dotted numeric versions of two to four components
 /// (major.minor[.build[.revision]]), component by component from the left. A missing build or
 /// revision is lower than any present value, so 1.2 is lower than 1.2.0. A text that is not
@@ -24,3 +26,5 @@ private:
     /// -1, 0 or 1; none when either text is not a version.
     static std::optional<int> Compare(std::string_view version, std::string_view compareVersion);
 };
+
+}  // namespace vyr

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace vyr {
+
 /// List queries.
 class LinqHelper {
 public:
@@ -21,3 +23,5 @@ public:
         return nullptr;
     }
 };
+
+}  // namespace vyr

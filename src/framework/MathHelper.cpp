@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
+namespace vyr {
+
 namespace {
 
 std::vector<int>& Scratch() {
@@ -22,8 +24,10 @@ int MathHelper::GetRandomIndexByList(const std::vector<int>& listUsed, int itemC
         if (std::find(listUsed.begin(), listUsed.end(), i) == listUsed.end()) free.push_back(i);
     }
     if (free.empty()) {
-        vyr::Log::Error("GetRandomIndexByList: no free index among " + std::to_string(itemCount));
+        Log::Error("GetRandomIndexByList: no free index among " + std::to_string(itemCount));
         return -1;
     }
-    return free[vyr::Random::Range(0, static_cast<int>(free.size()))];
+    return free[Random::Range(0, static_cast<int>(free.size()))];
 }
+
+}  // namespace vyr

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace vyr {
+
 /// Index helpers.
 class MathHelper {
 public:
@@ -10,3 +12,5 @@ public:
     /// used, logs an error and returns -1 instead of an index that is taken.
     static int GetRandomIndexByList(const std::vector<int>& listUsed, int itemCount);
 };
+
+}  // namespace vyr

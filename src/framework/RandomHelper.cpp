@@ -2,10 +2,14 @@
 
 #include "platform/core/Random.h"
 
+namespace vyr {
+
 int RandomHelper::Range(int min, int max) {
-    return vyr::Random::Range(min, max);
+    return Random::Range(min, max);
 }
 
 float RandomHelper::Range(float min, float max) {
-    return vyr::Random::Range(min, max);
+    return Random::Range(min, max);
 }
+
+}  // namespace vyr

@@ -1,6 +1,8 @@
 #pragma once
 
-/// Draws from the process-wide random source (`vyr::Random`, seeded by the runner).
+namespace vyr {
+
+/// Draws from the process-wide random source (`Random`, seeded by the runner).
 class RandomHelper {
 public:
     /// Uniform integer in [min, max); min when the range is empty.
@@ -8,3 +10,5 @@ public:
     /// Uniform float in [min, max], both ends included.
     static float Range(float min, float max);
 };
+
+}  // namespace vyr

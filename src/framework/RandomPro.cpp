@@ -5,7 +5,9 @@
 #include "framework/WeightedIndex.h"
 #include "platform/core/Random.h"
 
-RandomPro::RandomPro() : m_RNG(vyr::Random::Next()) {}
+namespace vyr {
+
+RandomPro::RandomPro() : m_RNG(Random::Next()) {}
 
 RandomPro::RandomPro(int seed) : m_RNG(static_cast<uint64_t>(static_cast<int64_t>(seed))) {}
 
@@ -34,9 +36,11 @@ int RandomPro::WeightRandom(const std::vector<float>& weights) {
     return WeightedIndex(weights, total * m_RNG.Value());
 }
 
-vyr::Vec3 RandomPro::InsideUnitSphere() {
+Vec3 RandomPro::InsideUnitSphere() {
     float x = Range(-1.0f, 1.0f);
     float y = Range(-1.0f, 1.0f);
     float z = Range(-1.0f, 1.0f);
     return {x, y, z};
 }
+
+}  // namespace vyr

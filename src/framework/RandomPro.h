@@ -7,8 +7,10 @@
 #include "platform/core/Vec3.h"
 #include "platform/core/Xoshiro.h"
 
+namespace vyr {
+
 /// A random generator object with its own sequence: seeded (reproducible within a build) or
-/// unseeded, which takes its seed from the process-wide `vyr::Random` so seeded runs repeat.
+/// unseeded, which takes its seed from the process-wide `Random` so seeded runs repeat.
 class RandomPro {
 public:
     RandomPro();
@@ -68,7 +70,7 @@ public:
         return weightedKeys[WeightRandom(weights)].first;
     }
     /// Each coordinate uniform in [-1, 1): a point in the cube, not the ball.
-    vyr::Vec3 InsideUnitSphere();
+    Vec3 InsideUnitSphere();
 
 private:
     template <class Pass>
@@ -85,3 +87,5 @@ private:
     vyr::Xoshiro m_RNG;
     std::vector<int> m_ListIndex;
 };
+
+}  // namespace vyr

@@ -6,27 +6,29 @@
 #include "platform/core/EngineState.h"
 #include "platform/core/Random.h"
 
+namespace vyr {
+
 namespace {
 
-const vyr::EngineState::Facility kSeededRng{[] { RandomUtils::ResetToProcessRandom(); }};
+const EngineState::Facility kSeededRng{[] { RandomUtils::ResetToProcessRandom(); }};
 
 }  // namespace
 
-std::optional<vyr::Xoshiro>& RandomUtils::rng() {
-    static std::optional<vyr::Xoshiro> engine;
+std::optional<Xoshiro>& RandomUtils::rng() {
+    static std::optional<Xoshiro> engine;
     return engine;
 }
 
 int RandomUtils::Index(int n) {
-    return rng() ? rng()->Range(0, n) : vyr::Random::Range(0, n);
+    return rng() ? rng()->Range(0, n) : Random::Range(0, n);
 }
 
 float RandomUtils::RangeInclusive(float min, float max) {
-    return rng() ? rng()->Range(min, max) : vyr::Random::Range(min, max);
+    return rng() ? rng()->Range(min, max) : Random::Range(min, max);
 }
 
 void RandomUtils::Reseed(int seed) {
-    rng() = vyr::Xoshiro(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+    rng() = Xoshiro(static_cast<uint64_t>(static_cast<int64_t>(seed)));
 }
 
 void RandomUtils::ResetToProcessRandom() {
@@ -38,3 +40,5 @@ int RandomUtils::WeightRandom(const std::vector<float>& weights) {
     for (float w : weights) total += w;
     return WeightedIndex(weights, RangeInclusive(0.0f, total));
 }
+
+}  // namespace vyr

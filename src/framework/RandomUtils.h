@@ -6,8 +6,10 @@
 
 #include "platform/core/Xoshiro.h"
 
+namespace vyr {
+
 /// Random choices over lists with one process-wide generator `rng`. Until `SampleWithSeed`
-/// replaces it, `rng` is the process-wide `vyr::Random`, so seeded runs repeat. Main thread
+/// replaces it, `rng` is the process-wide `Random`, so seeded runs repeat. Main thread
 /// only.
 class RandomUtils {
 public:
@@ -50,3 +52,5 @@ private:
     static void Reseed(int seed);
     static std::optional<vyr::Xoshiro>& rng();
 };
+
+}  // namespace vyr

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+namespace vyr {
+
 namespace {
 
 // Node-based, so references to the texts survive rehashing.
@@ -44,3 +46,5 @@ std::string StringHelper::RemoveBetweenString(std::string_view text, std::string
 std::string StringHelper::RemoveBetweenParenthesis(std::string_view text) {
     return RemoveBetweenString(text, "(", ")");
 }
+
+}  // namespace vyr

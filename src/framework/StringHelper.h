@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vyr {
+
 /// Number and substring helpers for texts. Main thread only.
 class StringHelper {
 public:
@@ -22,3 +24,5 @@ public:
     /// `RemoveBetweenString` with "(" and ")": "Name (1)" gives "Name ".
     static std::string RemoveBetweenParenthesis(std::string_view text);
 };
+
+}  // namespace vyr

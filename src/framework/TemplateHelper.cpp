@@ -11,11 +11,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 
-namespace {
+namespace vyr {
 
-using vyr::SceneObject;
-using vyr::Template;
-using vyr::WeakRef;
+namespace {
 
 struct Origin {
     WeakRef<SceneObject> copy;
@@ -47,7 +45,7 @@ Origin* OriginOf(const SceneObject* object) {
     return &it->second;
 }
 
-SceneObject* Build(vyr::Scene& scene, const Template* recipe, SceneObject* parent) {
+SceneObject* Build(Scene& scene, const Template* recipe, SceneObject* parent) {
     // Copies destroyed with their scene leave stale entries; sweep them now and then.
     auto& origins = P().origins;
     if (origins.size() >= 64 && (origins.size() & (origins.size() - 1)) == 0) {
@@ -68,11 +66,11 @@ void Park(SceneObject* copy, Origin& origin) {
 
 void TemplateHelper::SetUpPool(const Template* recipe, int initNumber) {
     if (!recipe) {
-        vyr::Log::Error("TemplateHelper: pool set up without a template");
+        Log::Error("TemplateHelper: pool set up without a template");
         return;
     }
     P().inactive.try_emplace(recipe);
-    vyr::Scene* scene = vyr::Scene::Current();
+    Scene* scene = Scene::Current();
     if (!scene) return;
     for (int i = 0; i < initNumber; ++i) {
         SceneObject* copy = Build(*scene, recipe, nullptr);
@@ -81,10 +79,10 @@ void TemplateHelper::SetUpPool(const Template* recipe, int initNumber) {
 }
 
 SceneObject* TemplateHelper::Clone(const Template* recipe, SceneObject* parent) {
-    vyr::Scene* scene = vyr::Scene::Current();
+    Scene* scene = Scene::Current();
     if (!recipe || !scene) {
-        vyr::Log::Error(recipe ? "TemplateHelper: no scene to clone into"
-                               : "TemplateHelper: clone without a template");
+        Log::Error(recipe ? "TemplateHelper: no scene to clone into"
+                          : "TemplateHelper: clone without a template");
         return nullptr;
     }
     auto& waiting = P().inactive[recipe];
@@ -124,3 +122,5 @@ std::size_t TemplateHelper::PooledCount(const Template* recipe) {
 void TemplateHelper::Clear() {
     P() = Pools{};
 }
+
+}  // namespace vyr

@@ -3,9 +3,9 @@
 #include <cstddef>
 
 namespace vyr {
+
 class SceneObject;
 struct Template;
-}  // namespace vyr
 
 /// A pool of inactive copies per object template, in the current scene: `Clone` reuses a
 /// copy that `Destroy` put back instead of building a new one. Templates are identified by
@@ -15,16 +15,18 @@ class TemplateHelper {
 public:
     /// Makes the template's pool, with `initNumber` inactive copies built in advance at the
     /// scene root. A missing template only logs.
-    static void SetUpPool(const vyr::Template* recipe, int initNumber = 0);
+    static void SetUpPool(const Template* recipe, int initNumber = 0);
     /// An inactive copy from the template's pool (or a new one), moved under `parent` (null:
     /// the scene root) keeping its local placement, and switched on. Callers place it. Null,
     /// with an error log, for a missing template or when there is no scene.
-    static vyr::SceneObject* Clone(const vyr::Template* recipe, vyr::SceneObject* parent = nullptr);
+    static SceneObject* Clone(const Template* recipe, SceneObject* parent = nullptr);
     /// Switches a copy made by `Clone` off and returns it to its pool; any other object is
     /// destroyed as usual. Null, or a copy already returned, is ignored.
-    static void Destroy(vyr::SceneObject* object);
+    static void Destroy(SceneObject* object);
     /// Inactive copies waiting in the template's pool.
-    static std::size_t PooledCount(const vyr::Template* recipe);
+    static std::size_t PooledCount(const Template* recipe);
     /// Forgets every pool (the copies stay in the scene as they are).
     static void Clear();
 };
+
+}  // namespace vyr

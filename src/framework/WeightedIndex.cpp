@@ -1,5 +1,7 @@
 #include "framework/WeightedIndex.h"
 
+namespace vyr {
+
 int WeightedIndex(const std::vector<float>& weights, float r) {
     float sum = 0.0f;
     int lastPositive = 0;
@@ -10,3 +12,5 @@ int WeightedIndex(const std::vector<float>& weights, float r) {
     }
     return lastPositive;
 }
+
+}  // namespace vyr

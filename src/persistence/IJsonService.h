@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace vyr {
 
@@ -31,9 +32,11 @@ public:
     /// The text of a record, members in the record's order.
     template <class T>
     std::string ToJson(const T& object) const {
-        nlohmann::ordered_json value;
-        to_json(value, object);
-        return Dump(value);
+        return WriteRecord(
+            [](nlohmann::ordered_json& value, const void* record) {
+                to_json(value, *static_cast<const T*>(record));
+            },
+            &object);
     }
 
     /// A record read from text: members missing from the text keep their creation values,
@@ -41,18 +44,27 @@ public:
     /// has the wrong kind.
     template <class T>
     std::optional<T> FromJson(std::string_view text) const {
-        auto value = Parse(text);
-        if (!value) return std::nullopt;
-        try {
-            T object{};
-            from_json(*value, object);
-            return object;
-        } catch (const nlohmann::ordered_json::exception&) {
-            return std::nullopt;
-        } catch (const JsonReadError&) {
-            return std::nullopt;
-        }
+        std::optional<T> result;
+        ReadRecord(
+            text,
+            [](const nlohmann::ordered_json& value, void* out) {
+                T object{};
+                from_json(value, object);
+                static_cast<std::optional<T>*>(out)->emplace(std::move(object));
+            },
+            &result);
+        return result;
     }
+
+private:
+    // The JSON work of the two templates, kept out of line so that a record's users need
+    // only the forward declarations of the JSON library.
+    using Writer = void (*)(nlohmann::ordered_json& value, const void* record);
+    using Reader = void (*)(const nlohmann::ordered_json& value, void* out);
+    std::string WriteRecord(Writer write, const void* record) const;
+    /// Parses `text` and hands the value to `read`; a parse failure, or the library's error or
+    /// `JsonReadError` thrown by `read`, leaves `out` as it was.
+    void ReadRecord(std::string_view text, Reader read, void* out) const;
 };
 
 }  // namespace vyr

@@ -1,5 +1,7 @@
 #include "persistence/JsonDotNetModule.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/JsonText.h"
 
 namespace vyr {

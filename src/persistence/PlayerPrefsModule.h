@@ -1,31 +1,26 @@
 #pragma once
 
-#include "persistence/IDataService.h"
+#include <string>
+#include <string_view>
+
+#include "persistence/PreferenceModule.h"
 
 namespace vyr {
 
-/// The plain data service: values and JSON text stored as they are in the process-wide
-/// preference store (`PlayerPrefs`).
-class PlayerPrefsModule : public IDataService {
-public:
-    /// `json` must outlive the module.
-    explicit PlayerPrefsModule(const IJsonService& json) : jsonService(&json) {}
-
-    void SetInt(std::string_view key, int value) override;
-    void SetBool(std::string_view key, bool value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    int GetInt(std::string_view key, int defaultValue) override;
-    bool GetBool(std::string_view key, bool defaultValue) override;
-    float GetFloat(std::string_view key, float defaultValue) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue) override;
-    bool Save() override;
-    void Load(std::function<void(bool)> callback) override;
-    bool HasKey(std::string_view key) override;
-    const IJsonService& JsonService() const override { return *jsonService; }
-
-private:
-    const IJsonService* jsonService;
+/// The process-wide preference store (`PlayerPrefs`) with values stored as they are.
+struct PlainPlayerPrefs {
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static int GetInt(std::string_view key, int defaultValue);
+    static float GetFloat(std::string_view key, float defaultValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static bool HasKey(std::string_view key);
+    static bool Save();
 };
+
+/// The plain data service: values and JSON text stored as they are in the process-wide
+/// preference store.
+using PlayerPrefsModule = PreferenceModule<PlainPlayerPrefs>;
 
 }  // namespace vyr

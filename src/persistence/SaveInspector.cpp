@@ -1,6 +1,7 @@
 #include "persistence/SaveInspector.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 

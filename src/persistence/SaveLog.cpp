@@ -1,5 +1,7 @@
 #include "persistence/SaveLog.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/EngineState.h"
 
 namespace vyr {

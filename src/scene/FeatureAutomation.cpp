@@ -1,5 +1,6 @@
 #include "scene/FeatureAutomation.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "config/VariousShapeConfig.h"

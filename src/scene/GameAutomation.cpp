@@ -1,6 +1,7 @@
 #include "scene/GameAutomation.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <typeinfo>
 
 #include "framework/Pool.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace vyr {
 

@@ -1,5 +1,7 @@
 #include "scene/ProgressionState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/GameConfig.h"
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"

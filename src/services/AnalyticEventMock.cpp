@@ -1,5 +1,7 @@
 #include "services/AnalyticEventMock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 
 namespace vyr {

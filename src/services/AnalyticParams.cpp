@@ -1,6 +1,7 @@
 #include "services/AnalyticParams.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace vyr {
 

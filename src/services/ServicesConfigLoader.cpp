@@ -1,6 +1,7 @@
 #include "services/ServicesConfigLoader.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "config/ConfigReader.h"
 #include "persistence/IJsonService.h"

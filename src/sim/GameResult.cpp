@@ -1,5 +1,7 @@
 #include "sim/GameResult.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vyr {
 
 std::string GameEndName(GameEnd end) {

@@ -1,5 +1,7 @@
 #include "sim/StateDifference.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vyr {
 
 namespace {

@@ -253,6 +253,14 @@ private:
     static void KillEntries(std::vector<Entry> entries, bool complete);
     static Dic& DicOf(Kind kind, Dic& tweener, Dic& tween);
     Tween AnchoredTo(RectTransform& rect, Vec2 to, float time, const TweenDef& def, bool x, bool y);
+    /// One axis of the world position / of the anchored position (x or y) to `value`.
+    Tween MoveAxis(SceneObject& gameObj, NameAxis axis, float value, float time, Action onComplete,
+                   EaseType easeType, float delay);
+    Tween MoveAnchoredAxis(RectTransform& rect, NameAxis axis, float value, float time,
+                           Action onComplete, EaseType easeType, float delay);
+    /// Adds `degrees` about the local `axis`, again after every loop, until killed.
+    Tween SpinAbout(Transform& trans, NameAxis axis, float degrees, float duration,
+                    EaseType easeType, float delay);
 
     /// Map target -> single tweens, and map target -> general tweens and sequences.
     Dic tweenerDic;

@@ -18,18 +18,19 @@ Vec3 Uniform(float s) {
     return {s, s, s};
 }
 
-Vec3 WithAxis(Vec3 v, NameAxis axis, float value) {
+float& AxisOf(Vec3& v, NameAxis axis) {
     switch (axis) {
-        case NameAxis::numX:
-            v.x = value;
-            break;
         case NameAxis::numY:
-            v.y = value;
-            break;
+            return v.y;
         case NameAxis::numZ:
-            v.z = value;
-            break;
+            return v.z;
+        default:
+            return v.x;
     }
+}
+
+Vec3 WithAxis(Vec3 v, NameAxis axis, float value) {
+    AxisOf(v, axis) = value;
     return v;
 }
 
@@ -212,52 +213,50 @@ Tween TweenControl::MoveRectXY(RectTransform& rect, float x, float y, float time
 
 Tween TweenControl::MoveRectX(SceneObject& gameObj, float X, float time, Action onComplete,
                               EaseType easeType, float delay) {
-    auto late = std::make_shared<Action>();
-    TweenDef def = Def(gameObj.transform, easeType, delay, std::move(onComplete), late);
-    def.target = &gameObj;
-    Transform* t = &gameObj.transform;
-    Tween tween = Tween::To<float>([t] { return t->Position().x; },
-                                   [t](float v) {
-                                       Vec3 p = t->Position();
-                                       p.x = v;
-                                       t->SetPosition(p);
-                                   },
-                                   X, time, def);
-    return Register(gameObj.transform, tween, Kind::Tweener, late);
+    return MoveAxis(gameObj, NameAxis::numX, X, time, std::move(onComplete), easeType, delay);
 }
 
 Tween TweenControl::MoveRectY(SceneObject& gameObj, float Y, float time, Action onComplete,
                               EaseType easeType, float delay) {
+    return MoveAxis(gameObj, NameAxis::numY, Y, time, std::move(onComplete), easeType, delay);
+}
+
+Tween TweenControl::MoveAxis(SceneObject& gameObj, NameAxis axis, float value, float time,
+                             Action onComplete, EaseType easeType, float delay) {
     auto late = std::make_shared<Action>();
     TweenDef def = Def(gameObj.transform, easeType, delay, std::move(onComplete), late);
     def.target = &gameObj;
     Transform* t = &gameObj.transform;
-    Tween tween = Tween::To<float>([t] { return t->Position().y; },
-                                   [t](float v) {
-                                       Vec3 p = t->Position();
-                                       p.y = v;
-                                       t->SetPosition(p);
-                                   },
-                                   Y, time, def);
+    Tween tween = Tween::To<float>(
+        [t, axis] {
+            Vec3 p = t->Position();
+            return AxisOf(p, axis);
+        },
+        [t, axis](float v) { t->SetPosition(WithAxis(t->Position(), axis, v)); }, value, time, def);
     return Register(gameObj.transform, tween, Kind::Tweener, late);
 }
 
 Tween TweenControl::MoveRectX2(RectTransform& gameObj, float X, float time, Action onComplete,
                                EaseType easeType, float delay) {
-    Transform& key = gameObj.Owner().transform;
-    auto late = std::make_shared<Action>();
-    TweenDef def = Def(key, easeType, delay, std::move(onComplete), late);
-    const Vec2 to{X, gameObj.anchoredPosition.y};
-    return Register(key, AnchoredTo(gameObj, to, time, def, true, false), Kind::Tweener, late);
+    return MoveAnchoredAxis(gameObj, NameAxis::numX, X, time, std::move(onComplete), easeType,
+                            delay);
 }
 
 Tween TweenControl::MoveRectY2(RectTransform& gameObj, float Y, float time, Action onComplete,
                                EaseType easeType, float delay) {
-    Transform& key = gameObj.Owner().transform;
+    return MoveAnchoredAxis(gameObj, NameAxis::numY, Y, time, std::move(onComplete), easeType,
+                            delay);
+}
+
+Tween TweenControl::MoveAnchoredAxis(RectTransform& rect, NameAxis axis, float value, float time,
+                                     Action onComplete, EaseType easeType, float delay) {
+    Transform& key = rect.Owner().transform;
     auto late = std::make_shared<Action>();
     TweenDef def = Def(key, easeType, delay, std::move(onComplete), late);
-    const Vec2 to{gameObj.anchoredPosition.x, Y};
-    return Register(key, AnchoredTo(gameObj, to, time, def, false, true), Kind::Tweener, late);
+    const bool x = axis == NameAxis::numX;
+    Vec2 to = rect.anchoredPosition;
+    (x ? to.x : to.y) = value;
+    return Register(key, AnchoredTo(rect, to, time, def, x, !x), Kind::Tweener, late);
 }
 
 Tween TweenControl::Scale(SceneObject& gameObj, Vec3 ScaleTo, float time, Action onComplete,
@@ -382,27 +381,28 @@ Tween TweenControl::LocalRotateY(Transform& trans, float cycle, float duration, 
     auto late = std::make_shared<Action>();
     TweenDef def = Def(trans, easeType, delay, std::move(onComplete), late);
     def.relative = true;
-    return Register(trans, Tween::LocalRotate(trans, Vec3{0.0f, cycle * dir, 0.0f}, duration, def),
-                    Kind::Tweener, late);
+    return Register(
+        trans, Tween::LocalRotate(trans, WithAxis({}, NameAxis::numY, cycle * dir), duration, def),
+        Kind::Tweener, late);
 }
 
 Tween TweenControl::LocalRotateLoop(Transform& trans, float cycle, float duration, float dir,
                                     EaseType easeType, float delay) {
-    TweenDef def = Def(trans, easeType, delay, {});
-    def.relative = true;
-    def.loops = -1;
-    def.loopType = LoopType::Incremental;
-    return Register(trans, Tween::LocalRotate(trans, Vec3{0.0f, 0.0f, cycle * dir}, duration, def),
-                    Kind::Tweener);
+    return SpinAbout(trans, NameAxis::numZ, cycle * dir, duration, easeType, delay);
 }
 
 Tween TweenControl::LocalRotateLoopY(Transform& trans, float cycle, float duration, float dir,
                                      EaseType easeType, float delay) {
+    return SpinAbout(trans, NameAxis::numY, cycle * dir, duration, easeType, delay);
+}
+
+Tween TweenControl::SpinAbout(Transform& trans, NameAxis axis, float degrees, float duration,
+                              EaseType easeType, float delay) {
     TweenDef def = Def(trans, easeType, delay, {});
     def.relative = true;
     def.loops = -1;
     def.loopType = LoopType::Incremental;
-    return Register(trans, Tween::LocalRotate(trans, Vec3{0.0f, cycle * dir, 0.0f}, duration, def),
+    return Register(trans, Tween::LocalRotate(trans, WithAxis({}, axis, degrees), duration, def),
                     Kind::Tweener);
 }
 

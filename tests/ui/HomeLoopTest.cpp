@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"

@@ -40,7 +40,9 @@ Promise::WaitAwaiter Promise::await_transform(WaitUntil w) {
     return awaiter;
 }
 
-RoutineChildAwaiter Promise::await_transform(Routine child) { return {*this, std::move(child)}; }
+RoutineChildAwaiter Promise::await_transform(Routine child) {
+    return {*this, std::move(child)};
+}
 
 std::coroutine_handle<> RoutineChildAwaiter::await_suspend(RoutinePromise::Handle self) noexcept {
     RoutinePromise::Handle h = child.Get();

@@ -12,8 +12,8 @@ namespace vyr {
 struct RoutineWait {
     enum class Kind { None, Frame, GameSeconds, RealSeconds, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double until = 0.0;       ///< clock value (game or real seconds) at which the wait ends
-    int64_t frame = 0;        ///< frame in which the wait began
+    double until = 0.0;  ///< clock value (game or real seconds) at which the wait ends
+    int64_t frame = 0;   ///< frame in which the wait began
     std::function<bool()> condition;
 };
 
@@ -42,8 +42,8 @@ struct RoutinePromise {
     using Handle = std::coroutine_handle<RoutinePromise>;
 
     RoutineWait wait;
-    Handle child;                         ///< the routine this one awaits
-    std::coroutine_handle<> continuation; ///< who awaits this one
+    Handle child;                          ///< the routine this one awaits
+    std::coroutine_handle<> continuation;  ///< who awaits this one
     bool done = false;
 
     Routine get_return_object();
@@ -120,6 +120,8 @@ struct RoutineChildAwaiter {
     void await_resume() noexcept { promise.child = {}; }
 };
 
-inline Routine RoutinePromise::get_return_object() { return Routine(Handle::from_promise(*this)); }
+inline Routine RoutinePromise::get_return_object() {
+    return Routine(Handle::from_promise(*this));
+}
 
 }  // namespace vyr

@@ -6,9 +6,13 @@
 
 namespace vyr {
 
-Component::~Component() { RoutineScheduler::StopAll(this); }
+Component::~Component() {
+    RoutineScheduler::StopAll(this);
+}
 
-Scene& Component::GetScene() const { return m_Owner->GetScene(); }
+Scene& Component::GetScene() const {
+    return m_Owner->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
@@ -27,15 +31,19 @@ bool Component::IsActiveAndEnabled() const {
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!m_Owner || !m_Owner->ActiveInHierarchy() || IsDestroyPending()) {
-        Log::Warning("Routine not started: its object '" + (m_Owner ? m_Owner->Name() : std::string("?")) +
-                     "' is inactive");
+        Log::Warning("Routine not started: its object '" +
+                     (m_Owner ? m_Owner->Name() : std::string("?")) + "' is inactive");
         return 0;
     }
     return RoutineScheduler::Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineId id) { RoutineScheduler::Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+    RoutineScheduler::Stop(id);
+}
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAll(this); }
+void Component::StopAllRoutines() {
+    RoutineScheduler::StopAll(this);
+}
 
 }  // namespace vyr

@@ -17,12 +17,12 @@ struct ContactInfo;
 
 /// What a physics report tells about the other side of a contact or trigger.
 struct ContactInfo {
-    SceneObject* other = nullptr;       ///< the other body's scene object
-    Object* otherCollider = nullptr;    ///< the other side's collider component
-    Object* collider = nullptr;         ///< this side's collider component
-    Vec2 point{};                       ///< a world point of the contact (zero for triggers)
-    Vec2 normal{};                      ///< from this body towards the other (zero for triggers)
-    Vec2 relativeVelocity{};            ///< other's velocity minus this one's, world units/s
+    SceneObject* other = nullptr;     ///< the other body's scene object
+    Object* otherCollider = nullptr;  ///< the other side's collider component
+    Object* collider = nullptr;       ///< this side's collider component
+    Vec2 point{};                     ///< a world point of the contact (zero for triggers)
+    Vec2 normal{};                    ///< from this body towards the other (zero for triggers)
+    Vec2 relativeVelocity{};          ///< other's velocity minus this one's, world units/s
 };
 
 /// Behaviour attached to a scene object. The object owns it; it lives until the object or the

@@ -7,7 +7,8 @@
 
 namespace vyr {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : m_Scene(scene), m_Name(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : m_Scene(scene), m_Name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Children go first so that no component outlives the object it might look at.
@@ -62,7 +63,8 @@ void SceneObject::RefreshHierarchyActive(bool parentActive) {
     }
 }
 
-void SceneObject::UpdateHierarchyFlags(bool parentActive, std::vector<WeakRef<SceneObject>>& changed) {
+void SceneObject::UpdateHierarchyFlags(bool parentActive,
+                                       std::vector<WeakRef<SceneObject>>& changed) {
     bool now = parentActive && m_ActiveSelf;
     if (now == m_ActiveInHierarchy) return;
     m_ActiveInHierarchy = now;
@@ -150,7 +152,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(m_Scene.SiblingsOf(m_Parent).size()); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(m_Scene.SiblingsOf(m_Parent).size());
+}
 
 void SceneObject::SetDontDestroyOnLoad() {
     if (m_Parent) SetParent(nullptr, true);

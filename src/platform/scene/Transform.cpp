@@ -49,17 +49,29 @@ Affine Affine::Inverse() const {
 }
 
 Affine Affine::TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
-    const float cx = std::cos(eulerDegrees.x * DEG_TO_RAD), sx = std::sin(eulerDegrees.x * DEG_TO_RAD);
-    const float cy = std::cos(eulerDegrees.y * DEG_TO_RAD), sy = std::sin(eulerDegrees.y * DEG_TO_RAD);
-    const float cz = std::cos(eulerDegrees.z * DEG_TO_RAD), sz = std::sin(eulerDegrees.z * DEG_TO_RAD);
+    const float cx = std::cos(eulerDegrees.x * DEG_TO_RAD),
+                sx = std::sin(eulerDegrees.x * DEG_TO_RAD);
+    const float cy = std::cos(eulerDegrees.y * DEG_TO_RAD),
+                sy = std::sin(eulerDegrees.y * DEG_TO_RAD);
+    const float cz = std::cos(eulerDegrees.z * DEG_TO_RAD),
+                sz = std::sin(eulerDegrees.z * DEG_TO_RAD);
     // R = Ry * Rx * Rz: a point is turned about z first, then x, then y.
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
     const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
     Affine a;
-    a.m[0][0] = r00 * scale.x; a.m[0][1] = r01 * scale.y; a.m[0][2] = r02 * scale.z; a.m[0][3] = position.x;
-    a.m[1][0] = r10 * scale.x; a.m[1][1] = r11 * scale.y; a.m[1][2] = r12 * scale.z; a.m[1][3] = position.y;
-    a.m[2][0] = r20 * scale.x; a.m[2][1] = r21 * scale.y; a.m[2][2] = r22 * scale.z; a.m[2][3] = position.z;
+    a.m[0][0] = r00 * scale.x;
+    a.m[0][1] = r01 * scale.y;
+    a.m[0][2] = r02 * scale.z;
+    a.m[0][3] = position.x;
+    a.m[1][0] = r10 * scale.x;
+    a.m[1][1] = r11 * scale.y;
+    a.m[1][2] = r12 * scale.z;
+    a.m[1][3] = position.y;
+    a.m[2][0] = r20 * scale.x;
+    a.m[2][1] = r21 * scale.y;
+    a.m[2][2] = r22 * scale.z;
+    a.m[2][3] = position.z;
     return a;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/DesktopAdNetwork.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Time.h"

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "platform/core/DateTime.h"
-#include "platform/core/PrivateFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/sdk/MailtoUrl.h"
 #include "platform/sdk/SdkRecord.h"
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/DesktopSocialClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/sdk/SdkRecord.h"

@@ -16,8 +16,8 @@ public:
 
     /// The corner points of a shake path: about `vibrato` shakes per second over `duration`,
     /// each turned from the last by 180 degrees give or take `randomness` (0 to 180), scaled
-    /// per axis by `strength` and, with `fadeOut`, shrinking to nothing. Uses `vyr::EffectRandom`, so
-    /// a seeded run shakes the same way every time. The first and last points are zero.
+    /// per axis by `strength` and, with `fadeOut`, shrinking to nothing. Uses `vyr::EffectRandom`,
+    /// so a seeded run shakes the same way every time. The first and last points are zero.
     static std::vector<Vec3> ShakePath(float duration, Vec3 strength, int vibrato, float randomness,
                                        bool fadeOut);
     /// The point of a shake path at `t`, moving straight between corners in equal times.

@@ -295,14 +295,17 @@ TEST_F(HttpClientTest, TlsVerifiesPeerAndHostName) {
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
-    std::atomic<int> arrived{0};
-    std::atomic<int> answered{0};
-    server->Get("/hold", [&, g = gate](const httplib::Request&, httplib::Response& res) {
-        ++arrived;
-        g->Wait();
-        res.set_content("late", "text/plain");
-        ++answered;
-    });
+    // The held handlers go on after the test body, until the gate opens in TearDown: they
+    // count into shared state, not into this frame.
+    auto arrived = std::make_shared<std::atomic<int>>(0);
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    server->Get("/hold",
+                [arrived, answered, g = gate](const httplib::Request&, httplib::Response& res) {
+                    ++*arrived;
+                    g->Wait();
+                    res.set_content("late", "text/plain");
+                    ++*answered;
+                });
     server->Get("/fast", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("fast", "text/plain");
     });
@@ -312,11 +315,11 @@ TEST_F(HttpClientTest, DestroyingTheClientMidRequestNeitherWaitsNorCallsBack) {
     for (int i = 0; i < 3; ++i) client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });
     client->Get(server.Url("/fast"), [&](auto&) { ++callbacks; });
     ASSERT_TRUE(
-        test::WaitUntil([&] { return arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
+        test::WaitUntil([&] { return *arrived == 3 && MainThreadDispatcher::Pending() == 1; }));
     client->Get(server.Url("/hold"), [&](auto&) { ++callbacks; });  // still queued
 
     client.reset();
-    EXPECT_EQ(answered, 0) << "destruction must not wait for the answers";
+    EXPECT_EQ(*answered, 0) << "destruction must not wait for the answers";
     MainThreadDispatcher::Drain();
     EXPECT_EQ(callbacks, 0) << "no completion of a destroyed client may run";
 }
