@@ -1,5 +1,7 @@
 #include "scene/ServicesState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/Controllers.h"
 #include "framework/Game.h"
 #include "framework/GameSwitches.h"

@@ -2,6 +2,8 @@
 
 #include <libnotify/notify.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 
