@@ -14,6 +14,9 @@ struct ArtSettings {
     int maxBodyRadiusPx = 240;
     /// Width and height of a fruit icon (evolution strip, next-fruit preview), pixels.
     int iconSize = 128;
+    /// Width and height of a theme's icon (the collection's cards, the shop), pixels.
+    int themeIconWidth = 300;
+    int themeIconHeight = 184;
     /// A folder of bitmaps named after picture ids ("theme1/T3/face.png"); a bitmap found there
     /// is used instead of the drawing. Empty: always draw.
     std::string bitmapDirectory;

@@ -46,6 +46,47 @@ int BodyRadiusPx(float radius, const ArtSettings& settings) {
                       std::max(settings.minBodyRadiusPx, settings.maxBodyRadiusPx));
 }
 
+/// The theme's window: a rounded pane shaded in the colours of its middle fruit, with a small,
+/// a large and a middle fruit of the theme standing on its sill, the large one in front.
+std::shared_ptr<Texture> PaintThemeWindow(const ThemeConfig& theme, const ArtSettings& settings) {
+    const float w = static_cast<float>(std::max(16, settings.themeIconWidth));
+    const float h = static_cast<float>(std::max(16, settings.themeIconHeight));
+    CairoCanvas canvas(static_cast<int>(w), static_cast<int>(h));
+    cairo_t* cr = canvas.Context();
+    const ThemeData* hero = theme.FindDataFruit(TypeFruit::T6);
+    if (!hero) hero = theme.themeDatas.empty() ? nullptr : &theme.themeDatas.front();
+    if (!cr || !hero) return canvas.ToTexture();
+    const FruitLook& tint = hero->look;
+    art::RoundRectPath(cr, {w / 2, h / 2}, {w - 4, h - 4}, h * 0.16f);
+    art::SetRadial(cr, {w * 0.3f, h * 0.2f}, {w / 2, h / 2}, w * 0.7f,
+                   art::Lighten(tint.highlight, 0.7f), art::Lighten(tint.body, 0.3f));
+    cairo_fill_preserve(cr);
+    art::SetColor(cr, art::Darken(tint.body, 0.15f), 0.6f);
+    cairo_set_line_width(cr, 4.0);
+    cairo_stroke(cr);
+    // The sill the fruits stand on.
+    art::RoundRectPath(cr, {w / 2, h - h * 0.09f}, {w - 24, h * 0.1f}, h * 0.05f);
+    art::SetColor(cr, art::Darken(tint.body, 0.25f), 0.35f);
+    cairo_fill(cr);
+    struct Guest {
+        TypeFruit type;
+        float x;     // centre, share of the width
+        float size;  // share of the height
+    };
+    const Guest guests[] = {
+        {TypeFruit::T3, 0.2f, 0.5f}, {TypeFruit::T5, 0.8f, 0.62f}, {TypeFruit::T9, 0.5f, 0.88f}};
+    for (const Guest& guest : guests) {
+        const ThemeData* data = theme.FindDataFruit(guest.type);
+        if (!data) continue;
+        const int size = static_cast<int>(h * guest.size);
+        auto fruit = FruitPainter::Paint(data->look, guest.type, PictureKind::Icon, size);
+        const float left = w * guest.x - static_cast<float>(fruit->Width()) / 2.0f;
+        const float top = h * 0.94f - static_cast<float>(fruit->Height());
+        art::DrawTexture(cr, *fruit, {left, top});
+    }
+    return canvas.ToTexture();
+}
+
 }  // namespace
 
 std::shared_ptr<const ThemeArt> ThemeArt::Build(const ThemeConfig& theme,
@@ -120,28 +161,14 @@ void ThemeArt::AddEntry(const ThemeData& data, const ArtSettings& settings) {
 void ThemeArt::AddThemeIcon(const ThemeConfig& theme, const ArtSettings& settings) {
     if (theme.spriteIcon.IsEmpty()) return;
     m_IconId = theme.spriteIcon.id;
-    std::shared_ptr<Texture> texture = BitmapFor(settings, m_IconId);
-    if (!texture) {
-        // A rounded tile in the theme's colours with its middle fruit on it.
-        const ThemeData* hero = theme.FindDataFruit(TypeFruit::T6);
-        if (!hero) hero = theme.themeDatas.empty() ? nullptr : &theme.themeDatas.front();
-        int size = settings.iconSize;
-        CairoCanvas canvas(size, size);
-        if (cairo_t* cr = canvas.Context(); cr && hero) {
-            FruitLook look = hero->look;
-            float s = static_cast<float>(size);
-            art::RoundRectPath(cr, {s / 2, s / 2}, {s * 0.94f, s * 0.94f}, s * 0.2f);
-            art::SetRadial(cr, {s * 0.3f, s * 0.25f}, {s / 2, s / 2}, s * 0.7f,
-                           art::Lighten(look.highlight, 0.6f), art::Lighten(look.body, 0.35f));
-            cairo_fill(cr);
-            auto fruit = FruitPainter::Paint(look, hero->typeFruit, PictureKind::Icon,
-                                             static_cast<int>(s * 0.86f));
-            float offset = (s - static_cast<float>(fruit->Width())) / 2.0f;
-            art::DrawTexture(cr, *fruit, {offset, offset});
-        }
-        texture = canvas.ToTexture();
-    }
-    Put(theme.spriteIcon, Sprite::FromTexture(std::move(texture), ICON_PIXELS_PER_UNIT));
+    Put(theme.spriteIcon, DrawIcon(theme, settings));
+}
+
+Sprite ThemeArt::DrawIcon(const ThemeConfig& theme, const ArtSettings& settings) {
+    if (theme.spriteIcon.IsEmpty()) return {};
+    std::shared_ptr<Texture> texture = BitmapFor(settings, theme.spriteIcon.id);
+    if (!texture) texture = PaintThemeWindow(theme, settings);
+    return Sprite::FromTexture(std::move(texture), ICON_PIXELS_PER_UNIT);
 }
 
 void ThemeArt::Put(const Picture& picture, Sprite sprite) {

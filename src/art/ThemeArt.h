@@ -41,6 +41,10 @@ public:
     const Sprite* Get(TypeFruit type, PictureKind kind) const;
     /// The theme's icon for the collection screens.
     const Sprite* Icon() const { return Find(m_IconId); }
+    /// The theme's icon alone, without drawing the rest of the theme: a window in the theme's
+    /// colours with three of its fruits standing in it (or the bitmap named after the icon's
+    /// id). Invalid when the theme has no icon id.
+    static Sprite DrawIcon(const ThemeConfig& theme, const ArtSettings& settings = {});
 
     std::size_t SpriteCount() const { return m_Sprites.size(); }
     /// Every picture id held, in drawing order.

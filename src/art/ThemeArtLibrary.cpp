@@ -23,4 +23,11 @@ const Sprite* ThemeArtLibrary::FindSprite(const Picture& picture) const {
     return nullptr;
 }
 
+const Sprite& ThemeArtLibrary::Icon(const ThemeConfig& theme) {
+    if (auto art = Find(theme.idItem); art && art->Icon()) return *art->Icon();
+    auto [it, added] = m_Icons.try_emplace(theme.idItem);
+    if (added) it->second = ThemeArt::DrawIcon(theme, m_Settings);
+    return it->second;
+}
+
 }  // namespace vyr

@@ -29,12 +29,16 @@ public:
 
     /// The sprite of any picture of the drawn themes; null when no drawn theme holds it.
     const Sprite* FindSprite(const Picture& picture) const;
+    /// The icon of `theme`: the drawn theme's own, or drawn alone and kept (the collection shows
+    /// every theme's icon without drawing the themes not in use).
+    const Sprite& Icon(const ThemeConfig& theme);
 
     const ArtSettings& Settings() const { return m_Settings; }
 
 private:
     ArtSettings m_Settings;
     std::map<int, std::shared_ptr<const ThemeArt>> m_Themes;
+    std::map<int, Sprite> m_Icons;
 };
 
 }  // namespace vyr

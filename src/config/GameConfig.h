@@ -6,8 +6,10 @@
 #include "config/DailyChallengeConfig.h"
 #include "config/DailyRewardConfig.h"
 #include "config/EffectMergeConfig.h"
+#include "config/FakeLeaderboardDataConfig.h"
 #include "config/FreezeFruitConfig.h"
 #include "config/LevelConfig.h"
+#include "config/ProgressRewardConfig.h"
 #include "config/RapidBoostConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
@@ -30,6 +32,8 @@ public:
     TutorialConfig tutorialConfig;
     EffectMergeConfig effectMergeConfig;
     DailyRewardConfig dailyRewardConfig;
+    ProgressRewardConfig progressRewardConfig;
+    fakeleaderboard::FakeLeaderboardDataConfig fakeLeaderboardDataConfig;
     VariousShapeConfig variousShapeConfig;
     DailyChallengeConfig dailyChallengeConfig;
     FreezeFruitConfig freezeFruitConfig;

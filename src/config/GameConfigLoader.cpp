@@ -176,10 +176,13 @@ ThemeCollectionConfig ReadCollection(const ConfigReader& root, ConfigFolder& fol
         ThemeCollectionItemData item;
         ConfigReader type = row.Member("themeType");
         auto themeType = ThemeTypeFromInt(type.Int(0, 1000));
-        if (!themeType || *themeType == ThemeType::COMING_SOON) {
-            type.Fail("must be a theme family from 0 (FRUIT) to 4 (TOY)");
-        }
+        if (!themeType) type.Fail("must be a theme family from 0 (FRUIT) to 4 (TOY), or 1000");
         item.themeType = *themeType;
+        // A card announcing a theme to come: no theme, nothing to buy.
+        if (item.themeType == ThemeType::COMING_SOON) {
+            config.themeCollectionItemDatas.push_back(std::move(item));
+            continue;
+        }
         ConfigReader file = row.Member("themeConfig");
         item.themeConfig = folder.Theme(file);
         if (!ids.insert(item.themeConfig->idItem).second) {
@@ -189,7 +192,8 @@ ThemeCollectionConfig ReadCollection(const ConfigReader& root, ConfigFolder& fol
         item.IsDefault = row.Member("IsDefault").Bool();
         config.themeCollectionItemDatas.push_back(std::move(item));
     }
-    if (config.themeCollectionItemDatas.front().themeConfig->idItem != 1) {
+    const auto& first = config.themeCollectionItemDatas.front();
+    if (!first.themeConfig || first.themeConfig->idItem != 1) {
         root.Member("themeCollectionItemDatas")
             .Fail("must start with the theme of id 1, which selections below 2 fall back to");
     }
@@ -238,6 +242,10 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
     config->effectMergeConfig = ReadEffectMergeConfig(ConfigReader(effectName, effect));
     auto [dailyName, daily] = sub("dailyRewardConfig");
     config->dailyRewardConfig = ReadDailyRewardConfig(ConfigReader(dailyName, daily));
+    auto [basketName, basket] = sub("progressRewardConfig");
+    config->progressRewardConfig = ReadProgressRewardConfig(ConfigReader(basketName, basket));
+    auto [boardName, board] = sub("fakeLeaderboardDataConfig");
+    config->fakeLeaderboardDataConfig = ReadFakeLeaderboardConfig(ConfigReader(boardName, board));
     config->variousShapeConfig = ReadFeature<VariousShapeConfig>(root, folder, "variousShapeConfig",
                                                                  warnings, ReadVariousShapeConfig);
     // Without its file every container is the plain one.

@@ -190,7 +190,7 @@ public:
     /// The dropper plays "Drop", then "Idle" 0.5 s later.
     void ChangeAnimationDropLine();
     void ChangeColorParticleDropLine(Color color);
-    /// Reloads the pictures of every fruit (a theme change).
+    /// Reloads the pictures of every fruit and the colour of the drop guide (a theme change).
     void ChangeThemeAllFruit();
     /// Takes the installed container's parts; hides its dashed line.
     void SetNewShape(const ContainerParts& shape);

@@ -1,6 +1,8 @@
+#include "config/GameConfig.h"
 #include "framework/Game.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/GameplayTemplates.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/BoxCollider.h"
@@ -56,7 +58,14 @@ void GamePlayGroup::ChangeColorParticleDropLine(Color color) {
 
 void GamePlayGroup::ChangeThemeAllFruit() {
     for (Fruit* fruit : allFruit) fruit->SetupSpriteFruit();
-    if (Fruit* held = currentFruit.Get()) held->SetupSpriteFruit();
+    Fruit* held = currentFruit.Get();
+    if (!held) return;
+    held->SetupSpriteFruit();
+    // The drop guide takes the held fruit's colour in the new theme.
+    const GameConfig* config = Config();
+    const ThemeData* entry =
+        config && config->themeConfig ? ThemeEntry(*config->themeConfig, held->typeFruit) : nullptr;
+    if (entry) ChangeColorParticleDropLine(entry->lineColor);
 }
 
 void GamePlayGroup::SetNewShape(const ContainerParts& shape) {

@@ -82,6 +82,20 @@ std::string LabelKey(const LabelPicture& label) {
     return label.text + "|" + channels(label.fill) + "|" + channels(label.outline);
 }
 
+/// The icon of a theme of the collection or the shop, drawn alone when its theme is not.
+Sprite ThemeIcon(ThemeArtLibrary& library, const std::weak_ptr<GameConfig>& weakConfig,
+                 const Picture& picture) {
+    auto config = weakConfig.lock();
+    if (!config) return {};
+    for (const ThemeCollectionItemData& item :
+         config->themeCollectionConfig.themeCollectionItemDatas) {
+        if (item.themeConfig && item.themeConfig->spriteIcon == picture) {
+            return library.Icon(*item.themeConfig);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::shared_ptr<ThemeArtLibrary> GameArt::Install(const std::shared_ptr<GameConfig>& config) {
@@ -93,6 +107,7 @@ std::shared_ptr<ThemeArtLibrary> GameArt::Install(const std::shared_ptr<GameConf
     std::weak_ptr<GameConfig> weakConfig = config;
     templates->pictureSprite = [library, weakConfig](const Picture& picture) -> Sprite {
         if (const Sprite* sprite = library->FindSprite(picture)) return *sprite;
+        if (picture.kind == PictureKind::ThemeIcon) return ThemeIcon(*library, weakConfig, picture);
         // A theme not drawn yet (a theme change): draw the theme in force and look again.
         auto current = weakConfig.lock();
         if (current && current->themeConfig) library->Get(*current->themeConfig);

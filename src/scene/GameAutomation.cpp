@@ -21,6 +21,7 @@
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
 #include "scene/ServicesState.h"
+#include "scene/TypeCommand.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
 
@@ -168,6 +169,7 @@ bool GameAutomation::WriteState(const Scene& scene, const std::string& file, std
 void GameAutomation::RegisterCommands(ScriptRunner& runner) {
     RegisterAdCommands(runner);
     RegisterClockCommand(runner);
+    RegisterTypeCommand(runner);
     RegisterFeatureCommands(runner);
     auto answers = std::make_shared<StandingAnswers>();
     BoosterAutomation::RegisterCommands(runner, answers);

@@ -21,8 +21,9 @@ public:
     /// Writes `State` to a file; false with `error` on failure.
     static bool WriteState(const Scene& scene, const std::string& file, std::string& error);
     /// Adds to the runner the ad outcome command ("ad ...", see RegisterAdCommands), the clock
-    /// command ("clock ...", see RegisterClockCommand), the feature commands ("shape ...", see
-    /// RegisterFeatureCommands) and:
+    /// command ("clock ...", see RegisterClockCommand), the typing command ("type ...", see
+    /// RegisterTypeCommand), the feature commands ("shape ...", see RegisterFeatureCommands)
+    /// and:
     ///   drop X      waits until a fruit can be dropped, then presses at world x = X over the
     ///               container and releases, as a player would, and waits for the fruit to fall
     ///   state FILE  writes the state JSON

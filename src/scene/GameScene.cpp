@@ -18,12 +18,15 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/PopupScreenCollection.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
 #include "scene/ConsentLayout.h"
 #include "scene/FeatureSwitches.h"
 #include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
 #include "scene/dev/DeveloperPanel.h"
+#include "scene/progression/CollectionPageLayout.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/sound/GameSoundPlayer.h"
 #include "scene/ui/BoosterScreensLayout.h"
@@ -60,6 +63,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
         AddController<FeatureSwitchController>(*bus, "FeatureSwitchController")->switches =
             features;
     }
+    // After the data controller, which registers the configuration it reads.
+    AddController<fakeleaderboard::FakeLeaderboardController>(*bus, "FakeLeaderboardController");
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
     // Before everything that reads the game options at its start.
     AddController<ABTestController>(*bus, "ABTestController");
@@ -116,8 +121,10 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     auto* hud = inGameScreen->GetComponent<ScreenInGame>();
     // The combo banner is drawn in the world: it follows the camera through an exchange.
     shapes->moveWithCamera = {&hud->comboTextInGame->Owner(), &hud->comboBoneEffect->Owner()};
-    // Home and its bottom bar cover the game; the menus open above everything else.
-    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(), hud);
+    // The pages and their bottom bar cover the game; the menus open above everything else.
+    ScreenUI* collection =
+        BuildCollectionPage(*scene.CreateObject("PopupScreenCollection", canvas));
+    HomeScreensLayout::BuildPages(*canvas, *canvas->GetComponent<UIGroup>(), hud, collection);
     BuildResultScreens(*canvas);
     BuildBoosterScreens(*canvas);
     HomeScreensLayout::BuildPopups(*canvas);

@@ -6,6 +6,9 @@
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/DateTime.h"
+#include "progression/PopupProgressRewardBasket.h"
+#include "progression/leaderboard/FakeLeaderboardController.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -25,12 +28,47 @@ Json DailyRewardJson(const PlayerSecret& player, const GameConfig& config) {
                  : Json(nullptr)}};
 }
 
+Json BasketJson(const PlayerSecret& player) {
+    const int level = player.currentLevelProgressReward;
+    auto* basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
+    return Json{{"level", level},
+                {"points", player.currentScoreProgressReward},
+                {"needed", ProgressRewardConfig::GetScoreNeedToOpenBasket(level)},
+                {"open", basket && basket->IsShow()}};
+}
+
+Json LeaderboardJson(const fakeleaderboard::FakeLeaderboardController& board) {
+    const auto& save = board.leaderDataSave;
+    if (!save.userData) return nullptr;
+    return Json{
+        {"name", save.userData->name},
+        {"trophies", save.userData->trophy},
+        {"rank", std::string(fakeleaderboard::RankName(board.UserRank().rankName))},
+        {"position", board.UserPosition()},
+        {"players", save.IsComplete() ? save.otherPlayers->size() + save.top3->size() + 1 : 0},
+        {"gamesFinished", save.gamesFinished}};
+}
+
+Json CollectionJson(const PlayerSecret& player, const GameConfig& config) {
+    auto inUse = config.themeCollectionConfig.GetThemeConfigWithID(player.themeSelected);
+    return Json{
+        {"themeSelected", player.themeSelected},
+        {"themeInUse", inUse ? Json(inUse->idItem) : Json(nullptr)},
+        {"themeInForce", config.themeConfig ? Json(config.themeConfig->idItem) : Json(nullptr)},
+        {"ownedThemes", player.listThemeUnlocked}};
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
     const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
     const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
-    state["dailyReward"] = player && config ? DailyRewardJson(*player, *config) : Json(nullptr);
+    const bool ready = player && config;
+    state["dailyReward"] = ready ? DailyRewardJson(*player, *config) : Json(nullptr);
+    state["collection"] = ready ? CollectionJson(*player, *config) : Json(nullptr);
+    state["basket"] = player ? BasketJson(*player) : Json(nullptr);
+    const auto* board = fakeleaderboard::Leaderboard();
+    state["leaderboard"] = board ? LeaderboardJson(*board) : Json(nullptr);
 }
 
 }  // namespace vyr

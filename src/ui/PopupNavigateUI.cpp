@@ -9,11 +9,27 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/InstanceId.h"
 #include "ui/ScreenTypeName.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
 std::string PopupNavigateUI::TweenId() const {
     return ScreenTypeName(typeid(*this)) + std::to_string(InstanceIdOf(&Owner()));
+}
+
+bool PopupNavigateUI::IsOtherPage(const ScreenUI* screen) const {
+    return screen && screen != this && dynamic_cast<const PopupNavigateUI*>(screen);
+}
+
+void PopupNavigateUI::HideHomeBarsUnlessAPageIsShown() {
+    // A screen that was already shown underneath (the in-game screen) does not take the bars
+    // away when it comes back to the front.
+    UIGroup* ui = UIGroup::Find();
+    if (!ui) return;
+    for (ScreenUI* screen : ui->ListScreen()) {
+        if (screen->IsShow() && IsOtherPage(screen)) return;
+    }
+    ui->UpdateHomeBarUI(false);
 }
 
 void PopupNavigateUI::MoveMiddleShow(std::function<void()> onComplete) {

@@ -34,6 +34,10 @@ public:
 
 protected:
     bool ShowsHomeBars() const override { return true; }
+    /// `screen` is a navigation page other than this one.
+    bool IsOtherPage(const ScreenUI* screen) const;
+    /// The bars belong to the navigation pages: they go once no page is shown any more.
+    void HideHomeBarsUnlessAPageIsShown();
 
 private:
     void Slide(Vec3 to, bool hideAfter, std::function<void()> onComplete);

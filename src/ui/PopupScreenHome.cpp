@@ -120,27 +120,12 @@ void PopupScreenHome::SetActive(bool isActive) {
     if (!isActive) HideHomeBarsUnlessAPageIsShown();
 }
 
-bool PopupScreenHome::IsOtherPage(const ScreenUI* screen) const {
-    return screen && screen != this && dynamic_cast<const PopupNavigateUI*>(screen);
-}
-
-void PopupScreenHome::HideHomeBarsUnlessAPageIsShown() {
-    // The bars belong to the navigation pages; a screen that was already shown underneath (the
-    // in-game screen) does not take them away when it comes back to the front.
-    UIGroup* ui = UIGroup::Find();
-    if (!ui) return;
-    for (ScreenUI* screen : ui->ListScreen()) {
-        if (screen->IsShow() && IsOtherPage(screen)) return;
-    }
-    ui->UpdateHomeBarUI(false);
-}
-
 void PopupScreenHome::UpdateHomeButtonsState() {
     const PlayerSecret* player = PlayerData();
     const bool dailyReward = player && player->IsDailyRewardAvailable();
     const bool hasCalendar = UIGroup::Find() && UIGroup::Find()->FindScreen("PopupDailyReward");
     SetVisible(dailyRewardNoti, hasCalendar && dailyReward);
-    const bool challenge = HasDailyChallenge() && player && player->IsDailyChallengeAvailable();
+    const bool challenge = IsDailyChallengeAvailable();
     SetVisible(dailyChallengeNoti, challenge);
     SetVisible(dailyChallengeUnavailableImage, !challenge);
     SetVisible(albumNotiImage, albumManager && albumManager->IsAlbumRewardAvailable());
@@ -268,8 +253,16 @@ void PopupScreenHome::OnDailyRewardClick() {
 }
 
 void PopupScreenHome::OnDailyChallengeClick() {
+    StartDailyChallenge();
+}
+
+bool PopupScreenHome::IsDailyChallengeAvailable() {
     const PlayerSecret* player = PlayerData();
-    if (!HasDailyChallenge() || !player || !player->IsDailyChallengeAvailable()) return;
+    return HasDailyChallenge() && player && player->IsDailyChallengeAvailable();
+}
+
+void PopupScreenHome::StartDailyChallenge() {
+    if (!IsDailyChallengeAvailable()) return;
     EventController::RaiseEvent(EventList::GamePlay::DAILY_CHALLENGE);
     if (IGameAnalytics* analytics = Services<IGameAnalytics>()) {
         analytics->PushEvent(tracking::ClickBtn(tracking::ButtonName::DailyChallenge));

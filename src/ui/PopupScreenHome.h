@@ -101,19 +101,21 @@ public:
     bool CanContinueGame() const;
     /// The daily-challenge feature is in the scene.
     static bool HasDailyChallenge();
+    /// The feature is in the scene and the player may play today's challenge.
+    static bool IsDailyChallengeAvailable();
+    /// The challenge button's action (home and the collection page): only while the challenge
+    /// is available, "GamePlay.DAILY_CHALLENGE" and its click report.
+    static void StartDailyChallenge();
     /// The elements are flown out for the album.
     bool IsAlbumMode() const { return m_IsAlbumMode; }
 
     void OnNewGameClick();
     void OnContinueGameClick();
     void OnDailyRewardClick();
-    /// Only while the challenge is available: "GamePlay.DAILY_CHALLENGE" and its click report.
+    /// `StartDailyChallenge`.
     void OnDailyChallengeClick();
 
 private:
-    /// `screen` is a navigation page other than this one.
-    bool IsOtherPage(const ScreenUI* screen) const;
-    void HideHomeBarsUnlessAPageIsShown();
     void UpdateSideButtons();
 
     bool m_IsAlbumMode = false;

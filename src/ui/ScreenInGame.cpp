@@ -210,6 +210,11 @@ void ScreenInGame::SetNextFruit() {
         (field->fruitSpawned == 0 || field->fruitSpawned == 1)) {
         typeNextFruit = TypeFruit::T6;
     }
+    ShowNextFruitIcon();
+    field->listFruitWasSpawn.push_back(typeNextFruit);
+}
+
+void ScreenInGame::ShowNextFruitIcon() {
     const auto theme = CurrentTheme();
     // Entry type - 1 of the chain; a kind outside the theme's list keeps the last picture.
     const Picture* picture = FruitIconAt(theme.get(), int(typeNextFruit) - 1);
@@ -217,7 +222,11 @@ void ScreenInGame::SetNextFruit() {
         imageNextFruit->Owner().SetActive(true);
         ShowIcon(imageNextFruit, *picture, true);
     }
-    field->listFruitWasSpawn.push_back(typeNextFruit);
+}
+
+void ScreenInGame::UpdateThemeIcons() {
+    UpdateMergeFruitTutorial();
+    ShowNextFruitIcon();
 }
 
 void ScreenInGame::SetTextCombo() {

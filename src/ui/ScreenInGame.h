@@ -85,6 +85,10 @@ public:
     void SetNewDailyChallenge();
     /// Image i of the strip shows fruit i of the current theme at its native size.
     void UpdateMergeFruitTutorial();
+    /// The next-fruit box shows the next fruit in the current theme.
+    void ShowNextFruitIcon();
+    /// After a theme change: the strip and the next-fruit box in the new theme.
+    void UpdateThemeIcons();
     /// Every helper's count reloaded and shown.
     void UpdateHelperUI();
     /// While the container changes shape: all helper buttons off (without their icon

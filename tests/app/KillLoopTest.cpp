@@ -68,6 +68,8 @@ std::string DayScript(int day) {
         s << "button BtnDailyReward\nwait 30\nbutton BtnClaim\nwait 10\nbutton BtnClose\n"
              "wait 2s\nbutton TapToClaimButton\nwait 3s\n";
     }
+    // A full progress basket may open between drops; this player leaves it for later.
+    s << "when PopupProgressRewardBasket button BtnCloseBasket\n";
     s << "button BtnNewGame\nwait 60\n";
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f, -2.2f, 2.2f, -0.7f, 0.7f};
     for (int i = 0; i < 80; ++i) s << "drop " << xs[(i + day) % 9] << "\nwait 30\n";

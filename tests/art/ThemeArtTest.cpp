@@ -41,7 +41,7 @@ const std::vector<std::shared_ptr<const ThemeArt>>& ShippedArt() {
     static const auto arts = [] {
         std::vector<std::shared_ptr<const ThemeArt>> out;
         for (const auto& item : ShippedConfig().themeCollectionConfig.themeCollectionItemDatas) {
-            out.push_back(test::PaintedTheme(*item.themeConfig));
+            if (item.themeConfig) out.push_back(test::PaintedTheme(*item.themeConfig));
         }
         return out;
     }();

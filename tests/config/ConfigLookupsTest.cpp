@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "config/ComboConfig.h"
 #include "config/EffectMergeConfig.h"
@@ -9,6 +10,7 @@
 #include "config/LevelConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
+#include "framework/RandomPro.h"
 #include "platform/core/Random.h"
 
 namespace vyr {
@@ -188,6 +190,37 @@ TEST(EffectMergeConfig, RainbowCodeTakesTheFirstRow) {
     EXPECT_EQ(config.GetEffect(100)->name, "five");
     EXPECT_EQ(config.GetEffect(2)->name, "two");
     EXPECT_EQ(config.GetEffect(3), nullptr);
+}
+
+}  // namespace
+}  // namespace vyr
+
+namespace vyr {
+namespace {
+
+TEST(ProgressRewardConfig, BasketLevelsMapToTheirOwnIdsThenRepeatNineAndTenAndDrawTheRest) {
+    RandomPro random(5);
+    const std::map<int, int> fixed{{-4, 1},  {0, 1},  {1, 1},   {7, 7},  {10, 10}, {19, 19},
+                                   {20, 20}, {29, 9}, {30, 10}, {99, 9}, {100, 10}};
+    for (auto [level, id] : fixed) {
+        EXPECT_EQ(ProgressRewardConfig::RewardIdOfLevel(level, random), id) << level;
+    }
+    for (int level : {11, 15, 18, 21, 25, 28, 31}) {
+        std::set<int> drawn;
+        for (int i = 0; i < 400; ++i)
+            drawn.insert(ProgressRewardConfig::RewardIdOfLevel(level, random));
+        EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8})) << level;
+    }
+    EXPECT_EQ(ProgressRewardConfig::GetScoreNeedToOpenBasket(1), 80);
+    EXPECT_EQ(ProgressRewardConfig::GetScoreNeedToOpenBasket(2), 100);
+
+    ProgressRewardConfig table;
+    table.listProgressRewardData = {{3, TypeProgressReward::BOMB_HELPER, 2},
+                                    {3, TypeProgressReward::CLEAR_HELPER, 1}};
+    ASSERT_NE(table.GetConfigRewardData(3, random), nullptr);
+    EXPECT_EQ(table.GetConfigRewardData(3, random)->rewardProgress, TypeProgressReward::BOMB_HELPER)
+        << "the first entry of an id";
+    EXPECT_EQ(table.GetConfigRewardData(4, random), nullptr);
 }
 
 }  // namespace

@@ -24,12 +24,15 @@ TEST(ShippedConfig, LoadsWithEveryThemeAndAChainThatFitsTheContainer) {
     ASSERT_TRUE(result) << result.error;
     const GameConfig& config = *result.config;
     const auto& themes = config.themeCollectionConfig.themeCollectionItemDatas;
-    ASSERT_EQ(themes.size(), 5u);
+    // The five themes, then a card announcing more to come.
+    ASSERT_EQ(themes.size(), 6u);
+    EXPECT_EQ(themes.back().themeType, ThemeType::COMING_SOON);
+    EXPECT_EQ(themes.back().themeConfig, nullptr);
     const ThemeType families[] = {ThemeType::FRUIT, ThemeType::PLANET, ThemeType::CAKE,
                                   ThemeType::ANIMAL, ThemeType::TOY};
     std::set<std::string> themeNames;
     std::set<std::string> bodyColoursOfT5;
-    for (std::size_t i = 0; i < themes.size(); ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         const ThemeConfig& theme = *themes[i].themeConfig;
         EXPECT_EQ(themes[i].themeType, families[i]);
         themeNames.insert(theme.name);
@@ -201,6 +204,19 @@ TEST(GameConfigLoader, EachBrokenFileStopsTheLoadWithOneMessageNamingFileAndMemb
                     [](json& j) { j["dailyRewardDatas"] = json::array(); });
          },
          "daily_reward_config.json: member dailyRewardDatas must hold at least 1"},
+        {"basket level id twice",
+         [](BrokenConfig& c) {
+             c.Edit("progress_reward_config.json",
+                    [](json& j) { j["listProgressRewardData"][4]["levelId"] = 2; });
+         },
+         "progress_reward_config.json: member listProgressRewardData[4].levelId repeats a level "
+         "id"},
+        {"top fruit falling back on a top fruit",
+         [](BrokenConfig& c) {
+             c.Edit("progress_reward_config.json",
+                    [](json& j) { j["topFruitFallback"]["rewardProgress"] = 1; });
+         },
+         "progress_reward_config.json: member topFruitFallback.rewardProgress must be a helper"},
         {"bad colour",
          [](BrokenConfig& c) {
              c.Edit("theme_fruit.json",

@@ -21,7 +21,9 @@
 #include "progression/CurrencyGroup.h"
 #include "progression/PopupClaimReward.h"
 #include "progression/PopupDailyReward.h"
+#include "progression/PopupScreenCollection.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/progression/CollectionPageLayout.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
@@ -70,13 +72,8 @@ void ProgressionTest::SetUp() {
     ui = BuildUiCanvas(*canvas);
     inGame = BuildInGameScreen(*scene->CreateObject("ScreenInGame", canvas),
                                {.developerButtons = false});
-    home = HomeScreensLayout::BuildPages(*canvas, *ui, inGame);
-    SceneObject* page = scene->CreateObject("PopupScreenCollection", canvas);
-    page->AddComponent<RectTransform>()->StretchToParent();
-    collection = page->AddComponent<PopupScreenCollection>();
-    collection->mainPanel = scene->CreateObject("MainPanel", page);
-    collection->mainPanel->AddComponent<RectTransform>()->StretchToParent();
-    page->SetActive(false);
+    collection = BuildCollectionPage(*scene->CreateObject("PopupScreenCollection", canvas));
+    home = HomeScreensLayout::BuildPages(*canvas, *ui, inGame, collection);
     InstallProgressionUi(*canvas, config.get());
     calendar = canvas->GetComponentInChildren<PopupDailyReward>(true);
     bar = canvas->GetComponentInChildren<TopCurrencyBar>(true);

@@ -11,8 +11,8 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/scene/Scene.h"
 #include "progression/CurrencyType.h"
+#include "progression/PopupScreenCollection.h"
 #include "support/LogCapture.h"
-#include "ui/PopupNavigateUI.h"
 
 namespace vyr {
 class CurrencyGroup;
@@ -39,11 +39,8 @@ public:
     int Count(std::string_view name) const;
 };
 
-/// The collection page of a later issue, as the bar recognises it (by its class name).
-class PopupScreenCollection : public PopupNavigateUI {};
-
 /// The interface of the game around the progression layer, built as the game scene builds it
-/// (UI canvas, in-game screen, home page and bottom bar, a collection page, then the currency
+/// (UI canvas, in-game screen, home page, collection page and bottom bar, then the currency
 /// bar, the reward popup, the daily reward calendar and the in-game hammer counter), over a bus
 /// with an event probe and a main camera, with the real configuration. The play field is registered
 /// but asleep, so only the screen stack sets its front screen. Run frame by frame by the headless

@@ -20,7 +20,7 @@
 
 namespace vyr::test {
 
-/// Stands in for the theme collection of a later feature: it lies to the right of home, so it
+/// Stands in for the theme collection of the progression layer: it lies to the right of home, so it
 /// enters from the right and leaves to the right.
 class PopupScreenCollection : public PopupNavigateUI {
 public:

@@ -168,6 +168,9 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
                 }
             }
             break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(event.text.text);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

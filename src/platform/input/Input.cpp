@@ -59,6 +59,9 @@ struct State {
 
     bool multiTouch = true;
     bool simulateMouse = true;
+
+    std::string textQueued;
+    std::string textTyped;
 };
 
 State& S() {
@@ -434,6 +437,14 @@ void Input::FeedKeyUp(KeyCode key) {
     Observe(FedInput::Kind::KeyUp, 0, false, {}, key);
 }
 
+void Input::FeedText(std::string_view utf8) {
+    S().textQueued += utf8;
+}
+
+std::string_view Input::TextTyped() {
+    return S().textTyped;
+}
+
 void Input::FeedReleaseAll() {
     S().queue.push_back({RawKind::ReleaseAll});
     Observe(FedInput::Kind::ReleaseAll);
@@ -456,6 +467,8 @@ void Input::BeginFrame() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.events.clear();
+    s.textTyped = std::move(s.textQueued);
+    s.textQueued.clear();
 
     // Taken out first: processing may queue nothing, but a handler fed during this frame
     // must land in the next one.

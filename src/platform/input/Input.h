@@ -77,6 +77,9 @@ public:
     static bool SimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
 
+    /// The text typed during this frame (UTF-8), for text fields.
+    static std::string_view TextTyped();
+
     /// This frame's pointer events in the order they happened; consecutive moves of one
     /// pointer are merged into one drag whose delta is their sum.
     static std::span<const PointerEvent> PointerEvents();
@@ -95,6 +98,8 @@ public:
     /// A key press; a press of a held key (auto-repeat) makes no new edge.
     static void FeedKeyDown(KeyCode key);
     static void FeedKeyUp(KeyCode key);
+    /// Text typed on a keyboard (UTF-8), for the next frame's `TextTyped`.
+    static void FeedText(std::string_view utf8);
     /// Releases everything held (focus lost): buttons and fingers give cancelled releases.
     static void FeedReleaseAll();
     /// Told of every fed event that was accepted (refused ones are not), in feeding order, as

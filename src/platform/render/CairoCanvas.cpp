@@ -305,6 +305,10 @@ void CairoCanvas::Fill(const Paint& paint, bool keepPath) {
     keepPath ? cairo_fill_preserve(m_Context) : cairo_fill(m_Context);
 }
 
+void CairoCanvas::Clip() {
+    if (m_Context) cairo_clip(m_Context);
+}
+
 void CairoCanvas::Stroke(const Paint& paint, float width, bool keepPath) {
     if (!m_Context) return;
     if (!(width > 0.0f) || !std::isfinite(width)) {

@@ -75,6 +75,9 @@ public:
 
     /// Paints the inside of the current path.
     void Fill(const Paint& paint, bool keepPath = false);
+    /// Restricts later painting to the inside of the current path (and clears the path) until
+    /// the matching `Restore`.
+    void Clip();
     /// Paints the outline of the current path, `width` pixels wide, with round joins and caps.
     void Stroke(const Paint& paint, float width, bool keepPath = false);
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 
 namespace vyr {
 namespace {
@@ -36,16 +37,47 @@ bool Visible(const SceneObject& o) {
     return o.ActiveInHierarchy() && !o.IsDestroyPending();
 }
 
+/// The axis-aligned output rectangle around an object's drawn rectangle.
+Rect ScreenBounds(const UiGeometry& geometry) {
+    const Rect& r = geometry.rect;
+    const Vec2 corners[4] = {geometry.ToScreen({r.x, r.y}), geometry.ToScreen({r.XMax(), r.y}),
+                             geometry.ToScreen({r.XMax(), r.YMax()}),
+                             geometry.ToScreen({r.x, r.YMax()})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x),
+            std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+bool HasMask(const SceneObject& object) {
+    const RectMask* mask = object.GetComponent<RectMask>();
+    return mask && mask->Enabled();
+}
+
 void CollectTree(SceneObject& object, Canvas* canvas, const UiGeometry& geometry, GroupState state,
-                 std::vector<UiNode>& out) {
+                 std::optional<Rect> clip, std::vector<UiNode>& out) {
     if (state.alpha < CanvasGroup::INVISIBLE_ALPHA) return;
     out.push_back(
-        {&object, canvas, geometry, state.alpha, state.interactable, state.blocksRaycasts});
+        {&object, canvas, geometry, state.alpha, state.interactable, state.blocksRaycasts, clip});
+    if (HasMask(object)) {
+        const Rect own = ScreenBounds(geometry);
+        clip = clip ? Intersect(*clip, own) : own;
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject* child = object.GetChild(i);
         if (!Visible(*child)) continue;
-        CollectTree(*child, canvas, UiLayout::ForChild(geometry, *child),
-                    ApplyGroups(*child, state), out);
+        UiGeometry childGeometry = UiLayout::ForChild(geometry, *child);
+        // A masked child wholly outside the mask shows nothing (a scroll list's far rows).
+        if (clip && !clip->Overlaps(ScreenBounds(childGeometry))) continue;
+        CollectTree(*child, canvas, childGeometry, ApplyGroups(*child, state), clip, out);
     }
 }
 
@@ -70,7 +102,8 @@ void UiTree::Collect(const Scene& scene, Vec2 outputSize, std::vector<UiNode>& o
         GroupState above{CanvasGroup::EffectiveAlpha(root),
                          CanvasGroup::EffectiveInteractable(root),
                          CanvasGroup::EffectiveBlocksRaycasts(root)};
-        CollectTree(root, canvas, UiLayout::ForCanvas(*canvas, outputSize), above, out);
+        CollectTree(root, canvas, UiLayout::ForCanvas(*canvas, outputSize), above, std::nullopt,
+                    out);
     }
 }
 
@@ -79,6 +112,7 @@ SceneObject* UiTree::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 outputSi
     Collect(scene, outputSize, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (!it->blocksRaycasts) continue;
+        if (it->clip && !it->clip->Contains(screenPoint)) continue;
         for (const Graphic* g : it->object->GetComponents<Graphic>()) {
             if (g->Enabled() && g->raycastTarget && it->geometry.HitsScreenPoint(screenPoint)) {
                 return it->object;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vec2.h"
 #include "platform/ui/UiLayout.h"
 
@@ -19,12 +21,15 @@ struct UiNode {
     float alpha = 1.0f;          ///< effective group alpha (> 0: invisible subtrees are left out)
     bool interactable = true;    ///< effective group switch
     bool blocksRaycasts = true;  ///< effective group switch
+    /// The rectangle (output pixels, y down) that masks above allow; none: the whole output.
+    std::optional<Rect> clip;
 };
 
 /// The UI of a scene in drawing order: root canvases by sorting order (ties in hierarchy
 /// order), each tree depth first with parents before children and later siblings after
 /// earlier ones, so the last node is the top-most. Hit testing walks it backwards and drawing
-/// forwards, so what is on top is what is hit.
+/// forwards, so what is on top is what is hit. Objects under a `RectMask` carry its rectangle
+/// as their clip; those wholly outside it are left out.
 class UiTree {
 public:
     /// Active, enabled root canvases in drawing order.

@@ -83,21 +83,6 @@ float CardHeight(int dayCount) {
     return CARD_MARGIN_TOP + rows * TILE.y + (rows - 1) * GAP + CARD_MARGIN_BOTTOM;
 }
 
-Sprite CardSprite(float height) {
-    hud::PanelStyle style;
-    style.size = {CARD_WIDTH, height};
-    style.radius = result_metrics::CARD_RADIUS;
-    style.top = palette::PANEL_FILL;
-    style.bottom = palette::PANEL_FILL_LOW;
-    style.edge = palette::PANEL_EDGE;
-    style.edgeWidth = 6.0f;
-    style.shadowBlur = 22.0f;
-    style.shadowDrop = 12.0f;
-    style.shadow = palette::PANEL_SHADOW;
-    style.gloss = 0.4f;
-    return Sprite::FromTexture(hud::DrawPanel(style), Image::REFERENCE_PIXELS_PER_UNIT);
-}
-
 /// Where tile `day` sits on a card `cardHeight` high (the final day under the rows).
 Vec2 TilePosition(int day, int dayCount, float cardHeight) {
     const float top = cardHeight * 0.5f - CARD_MARGIN_TOP - TILE.y * 0.5f;
@@ -175,7 +160,7 @@ PopupDailyReward* BuildPopupDailyReward(SceneObject& root, int dayCount) {
     auto* popup = root.AddComponent<PopupDailyReward>();
     popup->blackPanel = Backdrop(root);
     const float height = CardHeight(dayCount);
-    SceneObject* card = Card(root, CardSprite(height));
+    SceneObject* card = Card(root, ResultSprites::Card({CARD_WIDTH, height}));
     popup->mainPanel = card;
     Ribbon(*card, CalendarSprites::Get().ribbon, height);
     for (int day = 0; day < dayCount; ++day) {

@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/progression/BasketLayout.h"
+#include "scene/progression/LeaderboardUi.h"
 #include "scene/progression/PopupAddHelperLayout.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
 #include "scene/progression/PopupDailyRewardLayout.h"
@@ -55,13 +57,19 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     if (config) {
         const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
         BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);
+        InstallLeaderboardUi(canvas, *config);
     }
+    auto* basket =
+        BuildPopupProgressRewardBasket(*scene.CreateObject("PopupProgressRewardBasket", &canvas));
     scene.Instantiate(PopupClaimRewardTemplate(), &canvas);
 
     auto* bar = barObject->GetComponent<TopCurrencyBar>();
     if (UIGroup* group = canvas.GetComponent<UIGroup>()) group->topCurrencyBar = barObject;
     if (auto* inGame = canvas.GetComponentInChildren<ScreenInGame>(true)) {
         CurrencyGroup* counter = BuildInGameCounter(*inGame);
+        if (SceneObject* area = inGame->Owner().FindChild("SafeArea")) {
+            BuildBasketMeter(*area, basket);
+        }
         inGame->claimCurrencyGroup =
             counter ? counter : bar->GetCurrencyGroup(CurrencyType::Hammer);
     }

@@ -12,7 +12,8 @@ class SceneObject;
 /// large merges win (the bar is hidden behind the in-game screen). Wires the canvas group's
 /// `topCurrencyBar` and the in-game screen's `claimCurrencyGroup` (the bar's hammer counter
 /// when the in-game screen has no counter of its own). With a configuration the daily reward
-/// calendar joins, one tile per configured day.
+/// calendar joins, one tile per configured day; the progress basket and its meter on the
+/// in-game screen always do.
 void InstallProgressionUi(SceneObject& canvas, const GameConfig* config = nullptr);
 
 }  // namespace vyr

@@ -15,16 +15,20 @@
 namespace vyr {
 
 PopupScreenHome* HomeScreensLayout::BuildPages(SceneObject& canvas, UIGroup& ui,
-                                               ScreenInGame* inGame) {
+                                               ScreenInGame* inGame, ScreenUI* collection) {
     Scene& scene = canvas.GetScene();
     PopupScreenHome* home =
         BuildHomeScreen(*scene.CreateObject("PopupScreenHome", &canvas), &ui.buttonSettingHome);
-    BottomBarParts bar = BuildBottomBar(*scene.CreateObject("BottomBar", &canvas), home);
+    BottomBarParts bar =
+        BuildBottomBar(*scene.CreateObject("BottomBar", &canvas), home, collection);
     ui.bottomBar = bar.bar;
     ui.navigateButtons = bar.tabs;
-    // Starting a game from home (play, continue) leaves the page; the in-game screen itself
-    // is already shown underneath.
-    if (inGame) inGame->listHideHaveEffect.emplace_back(home);
+    // Starting a game from a page (play, continue, the daily challenge) leaves it; the in-game
+    // screen itself is already shown underneath.
+    if (inGame) {
+        inGame->listHideHaveEffect.emplace_back(home);
+        if (collection) inGame->listHideHaveEffect.emplace_back(collection);
+    }
     return home;
 }
 

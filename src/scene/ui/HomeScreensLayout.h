@@ -8,6 +8,7 @@ class PopupSettingHome;
 class PopupSettingInGame;
 class SceneObject;
 class ScreenInGame;
+class ScreenUI;
 class UIGroup;
 
 /// The screens around the game that the scene adds to the UI canvas, in two steps because
@@ -15,8 +16,10 @@ class UIGroup;
 /// cover it), the popups last (above everything).
 struct HomeScreensLayout {
     /// The home page and the bottom bar, wired into `ui` (the bar, its tabs, the home settings
-    /// button). `inGame`, when given, hides the home page whenever a game starts.
-    static PopupScreenHome* BuildPages(SceneObject& canvas, UIGroup& ui, ScreenInGame* inGame);
+    /// button); the bar's collection tab opens `collection` (a page already on the canvas) when
+    /// given. `inGame`, when given, hides the pages whenever a game starts.
+    static PopupScreenHome* BuildPages(SceneObject& canvas, UIGroup& ui, ScreenInGame* inGame,
+                                       ScreenUI* collection = nullptr);
     /// The in-game menu, the quit confirmation and the back key.
     struct Popups {
         PopupSettingInGame* menu = nullptr;

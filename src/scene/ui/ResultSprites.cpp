@@ -23,7 +23,7 @@ Sprite Ui(std::shared_ptr<Texture> texture) {
     return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
 }
 
-Sprite Card(Vec2 size) {
+Sprite CardPicture(Vec2 size) {
     hud::PanelStyle style;
     style.size = size;
     style.radius = CARD_RADIUS;
@@ -48,12 +48,12 @@ Sprite Button(Vec2 size, Color body, const char* caption, bool video) {
 
 ResultSprites Paint() {
     ResultSprites s;
-    s.continueCard = Card(CONTINUE_CARD);
-    s.loseCard = Card(LOSE_CARD);
-    s.winCard = Card(WIN_CARD);
-    s.fruitCard = Card(FRUIT_CARD);
-    s.levelUpCard = Card(LEVEL_UP_CARD);
-    s.rewardCard = Card(REWARD_CARD);
+    s.continueCard = CardPicture(CONTINUE_CARD);
+    s.loseCard = CardPicture(LOSE_CARD);
+    s.winCard = CardPicture(WIN_CARD);
+    s.fruitCard = CardPicture(FRUIT_CARD);
+    s.levelUpCard = CardPicture(LEVEL_UP_CARD);
+    s.rewardCard = CardPicture(REWARD_CARD);
 
     s.titleContinue = Title("CONTINUE?");
     s.titleGameOver = Title("GAME OVER");
@@ -85,6 +85,10 @@ ResultSprites Paint() {
 }
 
 }  // namespace
+
+Sprite ResultSprites::Card(Vec2 size) {
+    return CardPicture(size);
+}
 
 const ResultSprites& ResultSprites::Get() {
     static const ResultSprites sprites = Paint();

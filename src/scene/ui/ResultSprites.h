@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Vec2.h"
 #include "platform/render/Sprite.h"
 
 namespace vyr {
@@ -43,6 +44,8 @@ struct ResultSprites {
     Sprite shard;
 
     static const ResultSprites& Get();
+    /// A cream result card of another size, painted as the cards above are.
+    static Sprite Card(Vec2 size);
 };
 
 }  // namespace vyr

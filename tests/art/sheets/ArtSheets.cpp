@@ -310,8 +310,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::shared_ptr<const ThemeArt>> arts;
+    std::vector<const ThemeConfig*> themes;
     for (const auto& item : loaded.config->themeCollectionConfig.themeCollectionItemDatas) {
-        const ThemeConfig& theme = *item.themeConfig;
+        if (item.themeConfig) themes.push_back(item.themeConfig.get());
+    }
+    for (const ThemeConfig* shipped : themes) {
+        const ThemeConfig& theme = *shipped;
         auto start = std::chrono::steady_clock::now();
         auto art = ThemeArt::Build(theme);
         double ms =
@@ -322,11 +326,9 @@ int main(int argc, char** argv) {
         arts.push_back(art);
     }
     OverviewSheet(arts, out / "themes_overview.png");
-    const auto& items = loaded.config->themeCollectionConfig.themeCollectionItemDatas;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        ContainerSheet(
-            *loaded.config, *items[i].themeConfig, *arts[i],
-            out / ("container_" + std::to_string(items[i].themeConfig->idItem) + ".png"));
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        ContainerSheet(*loaded.config, *themes[i], *arts[i],
+                       out / ("container_" + std::to_string(themes[i]->idItem) + ".png"));
     }
     EffectsSheet(*loaded.config, out / "effects.png");
     std::printf("sheets written to %s\n", out.string().c_str());
