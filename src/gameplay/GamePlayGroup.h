@@ -248,6 +248,9 @@ public:
     void SpawnRapidBoost();
     /// Counts a merge of `fruitType` for the running daily challenge (nothing outside one).
     void CheckSetNextLevelDailyChallenge(TypeFruit fruitType);
+    /// Starts today's daily challenge (through the challenge component; a normal game without
+    /// one).
+    void SetNewDailyChallenge();
 
     // --- board save --------------------------------------------------------------------------
     /// Takes a board snapshot through the board-save component's hook. Until a board-save

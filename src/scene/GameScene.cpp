@@ -6,6 +6,7 @@
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/freeze/FreezeFruitController.h"
 #include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
@@ -73,6 +74,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
+    AddController<DailyChallengeController>(*bus, "DailyChallengeController");
     AddController<UIController>(*bus, "UIController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");
     BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
