@@ -281,6 +281,8 @@ public:
     void OnDestroy() override;
     void Awake() override;
     void Update() override;
+    /// Asks for the resting pairs' reports when what their merge check reads has changed.
+    void FixedUpdate() override;
 
 private:
     void ArmHelperPick(HelperType type, std::string_view prompt);
@@ -308,6 +310,9 @@ private:
     std::unordered_set<std::string> m_Warned;
     uint64_t m_IdleAnimationTween = 0;
     uint64_t m_ShakeSequence = 0;
+    /// What the merge check read at the last step (GamePlayGroupMergeGate.cpp).
+    WeakRef<Component> m_GateFront;
+    bool m_GateInChangeShape = false;
 };
 
 }  // namespace vyr
