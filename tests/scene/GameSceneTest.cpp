@@ -32,7 +32,7 @@ TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     Pool::Get<PlayerSecret>()->wasShowTutorial = true;
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
     // A merge that reaches a new big fruit is announced (it pauses the game); the player says
-    // no thanks, leaves a full basket for later, then drops as soon as a fruit is in hand.
+    // no thanks, closes a basket the points filled, then drops as soon as a fruit is in hand.
     auto readyToDrop = [this] {
         for (int frame = 0; frame < 600; ++frame) {
             auto* announcement = UIGroup::GetScreen<PopupNewFruitPop>();
