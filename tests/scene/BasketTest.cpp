@@ -27,12 +27,16 @@ protected:
         GameSceneTest::SetUp();
         ASSERT_TRUE(Start()) << error;
         player = Pool::Get<PlayerSecret>();
-        player->wasShowTutorial = true;
         for (int t = 1; t <= 11; ++t) player->listTypeFruitWasShowUnlocked.push_back(TypeFruit(t));
         field = Pool::Get<GamePlayGroup>();
         basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
         table = &Pool::Get<GameConfig>()->progressRewardConfig;
         ASSERT_NE(basket, nullptr);
+        runner->RunFrames(30);
+        // The stored record is read in when the event bus starts, a few frames in: from the next
+        // game on this is a returning player.
+        Pool::Get<PlayerSecret>()->wasShowTutorial = true;
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
         runner->RunFrames(30);
     }
     /// The board holds a few landed fruits.
