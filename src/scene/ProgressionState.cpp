@@ -6,8 +6,11 @@
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/DateTime.h"
+#include "progression/AlbumData.h"
+#include "progression/AlbumManager.h"
 #include "progression/PopupProgressRewardBasket.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
+#include "ui/PopupScreenHome.h"
 #include "ui/UIGroup.h"
 
 namespace vyr {
@@ -58,6 +61,25 @@ Json CollectionJson(const PlayerSecret& player, const GameConfig& config) {
         {"ownedThemes", player.listThemeUnlocked}};
 }
 
+Json AlbumJson(const PlayerSecret& player) {
+    Json built = Json::object();
+    for (const auto& [chapter, pieces] : player.albumUnlockedPieces) {
+        built[std::to_string(chapter)] = pieces;
+    }
+    Json album{{"chapter", player.currentAlbum},
+               {"unlockedChapter", player.currentUnlockedAlbum},
+               {"builtPieces", std::move(built)},
+               {"chaptersDone", player.albumsDone},
+               {"rewardsClaimed", player.albumsRewardClaimed}};
+    auto* home = UIGroup::GetScreen<PopupScreenHome>();
+    auto* manager = home ? dynamic_cast<AlbumManager*>(home->albumManager) : nullptr;
+    AlbumData* view = manager ? manager->currentAlbum : nullptr;
+    album["open"] = manager && manager->IsInAlbum();
+    album["pieces"] = view ? Json(view->Pieces().size()) : Json(nullptr);
+    album["rewardAvailable"] = manager && manager->IsAlbumRewardAvailable();
+    return album;
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
@@ -67,6 +89,7 @@ void AddProgressionState(Json& state) {
     state["dailyReward"] = ready ? DailyRewardJson(*player, *config) : Json(nullptr);
     state["collection"] = ready ? CollectionJson(*player, *config) : Json(nullptr);
     state["basket"] = player ? BasketJson(*player) : Json(nullptr);
+    state["album"] = player ? AlbumJson(*player) : Json(nullptr);
     const auto* board = fakeleaderboard::Leaderboard();
     state["leaderboard"] = board ? LeaderboardJson(*board) : Json(nullptr);
 }

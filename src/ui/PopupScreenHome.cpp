@@ -69,6 +69,8 @@ void PopupScreenHome::InitMoveOutAnimation() {
     add(RectOf(btnOpenAlbum), HomeElementMoveDir::RIGHT);
     add(rightGroups, HomeElementMoveDir::RIGHT);
     add(ui ? ui->bottomBar : nullptr, HomeElementMoveDir::DOWN);
+    add(titleGroup, HomeElementMoveDir::UP);
+    add(showcaseGroup, HomeElementMoveDir::LEFT);
 }
 
 void PopupScreenHome::Show() {

@@ -47,6 +47,9 @@ public:
     Button* btnContinueGame = nullptr;
     /// The best score of normal games.
     Label* bestScoreText = nullptr;
+    /// The logo with the best score, and the box of fruits: they make room for the album too.
+    RectTransform* titleGroup = nullptr;
+    RectTransform* showcaseGroup = nullptr;
     /// A fruit of the equipped theme shown on the page: entry `fruitIndex` (from 0) of the
     /// theme's fruit list.
     struct ShowcaseFruit {
@@ -77,8 +80,8 @@ public:
     /// and takes the home bars with it.
     void SetHide();
     /// The flights, in order: left column, new-game button, continue button (left), home
-    /// settings button (up), album button, right column (right), bottom bar (down). Missing
-    /// elements are left out.
+    /// settings button (up), album button, right column (right), bottom bar (down), logo with
+    /// the best score (up), fruit box (left). Missing elements are left out.
     void InitMoveOutAnimation();
     /// Buttons and badges from player data: the daily-reward button while the calendar is not
     /// completed, its badge while a reward is due; the daily-challenge badge while the challenge

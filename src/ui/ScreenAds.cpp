@@ -29,13 +29,17 @@ std::function<void()> Guarded(Component& owner, std::function<void()> action) {
 }  // namespace
 
 void ScreenAds::Interstitial(Component& owner, std::function<void()> continuation) {
+    Interstitial(owner, Pool::Get<Game>()->timeDelayFullAds, std::move(continuation));
+}
+
+void ScreenAds::Interstitial(Component& owner, float interval, std::function<void()> continuation) {
     std::function<void()> guarded = Guarded(owner, std::move(continuation));
     IGameAds* ads = Ads();
     if (!ads) {
         guarded();
         return;
     }
-    ads->ShowFullAdsWithTime(Pool::Get<Game>()->timeDelayFullAds, guarded);
+    ads->ShowFullAdsWithTime(interval, guarded);
 }
 
 bool ScreenAds::Rewarded(Component& owner, std::function<void()> granted,

@@ -15,6 +15,9 @@ public:
     /// A paced interstitial with the usual interval (`Game::timeDelayFullAds`).
     /// `continuation` always runs once: after the ad closes, or at once when none is due.
     static void Interstitial(Component& owner, std::function<void()> continuation);
+    /// The same with `interval` real seconds between interstitials (the longer interval of the
+    /// ways home).
+    static void Interstitial(Component& owner, float interval, std::function<void()> continuation);
 
     /// A rewarded ad that restarts the interstitial cooldown. `granted` runs after a completed
     /// view (at once where rewarded ads are switched off by configuration); `notGranted` when

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "progression/CurrencyGroup.h"
 #include "progression/TopCurrencyBar.h"
+#include "scene/progression/AlbumLayout.h"
 #include "scene/progression/BasketLayout.h"
 #include "scene/progression/LeaderboardUi.h"
 #include "scene/progression/PopupAddHelperLayout.h"
@@ -13,6 +14,7 @@
 #include "scene/progression/TopCurrencyBarLayout.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupNavigateUI.h"
+#include "ui/PopupScreenHome.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 
@@ -54,6 +56,8 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     SceneObject* barObject = scene.Instantiate(TopCurrencyBarTemplate(), &canvas);
     barObject->SetSiblingIndex(barIndex);
     scene.Instantiate(PopupAddHelperTemplate(), &canvas);
+    if (auto* home = canvas.GetComponentInChildren<PopupScreenHome>(true))
+        BuildAlbum(canvas, *home);
     if (config) {
         const int days = static_cast<int>(config->dailyRewardConfig.dailyRewardDatas.size());
         BuildPopupDailyReward(*scene.CreateObject("PopupDailyReward", &canvas), days);

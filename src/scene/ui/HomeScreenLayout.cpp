@@ -97,8 +97,10 @@ void BuildTop(SceneObject& area, PopupScreenHome& home, Button** settingsButton)
     Button* settings = MakeButton(*gear);
     if (settingsButton) *settingsButton = settings;
 
-    NativeImage(area, "Logo", TOP, {0.0f, LOGO_Y}, art.logo)->raycastTarget = false;
-    Image* best = NativeImage(area, "BestScore", TOP, {0.0f, BEST_Y}, art.bestPanel);
+    SceneObject* title = Stretch(area, "TitleGroup");
+    home.titleGroup = title->GetComponent<RectTransform>();
+    NativeImage(*title, "Logo", TOP, {0.0f, LOGO_Y}, art.logo)->raycastTarget = false;
+    Image* best = NativeImage(*title, "BestScore", TOP, {0.0f, BEST_Y}, art.bestPanel);
     best->raycastTarget = false;
     TextNode(best->Owner(), "Caption", CENTER, {BEST_TEXT_X, 26.0f}, {300.0f, 36.0f}, "BEST",
              BEST_CAPTION_FONT, palette::TEXT_SOFT);
@@ -142,6 +144,7 @@ void BuildShowcase(SceneObject& area, PopupScreenHome& home) {
     const HomeSprites& art = HomeSprites::Get();
     Image* box = NativeImage(area, "FruitShowcase", CENTER, {0.0f, SHOWCASE_Y}, art.showcaseBox);
     box->raycastTarget = false;
+    home.showcaseGroup = box->Owner().GetComponent<RectTransform>();
     for (const ShowcaseSlot& slot : SHOWCASE) {
         SceneObject* holder = Node(box->Owner(), "Fruit", CENTER, slot.position, {});
         Scale(*holder, slot.size / FRUIT_ICON_NATIVE);
