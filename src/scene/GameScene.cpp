@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PopupScreenCollection.h"
+#include "progression/ShopController.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "scene/FeatureSwitches.h"
 #include "scene/LuckyGiftLayout.h"
@@ -63,6 +64,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<UIController>(*bus, "UIController");
+    AddController<ShopController>(*bus, "ShopController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");
     BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
@@ -34,6 +35,14 @@ protected:
             runner =
                 std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{1.0 / 60.0, 11});
         return session != nullptr;
+    }
+    /// The game closed and started again on the same data folder.
+    bool Restart() {
+        runner.reset();
+        session.reset();
+        scene.reset();
+        EngineState::Reset();
+        return Start();
     }
     std::string Play(const std::string& text) {
         ScriptRunner player(*scene, *runner);
