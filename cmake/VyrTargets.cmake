@@ -1,6 +1,11 @@
 # Small helpers so that each folder's CMakeLists stays a few lines long.
 
 set(VYR_WARNINGS -Wall -Wextra)
+# GCC 12's inliner reports std::string concatenations as out-of-bounds copies (a false positive
+# fixed in later releases); the sanitizer build checks the real bounds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VYR_WARNINGS -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 # The test programs' own code may be built with lighter optimisation than the code it tests
 # (set per flavour by scripts/build.sh).
 set(VYR_TEST_FLAGS "" CACHE STRING "Extra compile options of the test programs")

@@ -3,6 +3,7 @@
 #include "art/AlbumPaint.h"
 #include "art/AlbumScenes.h"
 #include "art/ArtPaint.h"
+#include "platform/render/CairoCanvas.h"
 
 namespace vyr::album_art {
 
@@ -56,8 +57,7 @@ void Roof(cairo_t* cr) {
 void Sign(cairo_t* cr) {
     RoundBoxPath(cr, 320, 340, 440, 100, 30);
     Candy(cr, PINK, 5);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 62);
+    CairoCanvas::SelectFont(cr, 62, true);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, "BAKERY", &extents);
     cairo_move_to(cr, 540 - extents.width / 2 - extents.x_bearing, 412);

@@ -3,6 +3,7 @@
 #include "art/AlbumPaint.h"
 #include "art/AlbumScenes.h"
 #include "art/ArtPaint.h"
+#include "platform/render/CairoCanvas.h"
 
 namespace vyr::album_art {
 
@@ -136,8 +137,7 @@ void Blocks(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
         RoundBoxPath(cr, at[i].x, at[i].y, 84, 84, 10);
         Candy(cr, colors[i], 4);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 50);
+        CairoCanvas::SelectFont(cr, 50, true);
         cairo_move_to(cr, at[i].x + 25, at[i].y + 60);
         art::SetColor(cr, Color::White());
         cairo_show_text(cr, letters[i]);

@@ -11,7 +11,6 @@
 #include "progression/Currencies.h"
 #include "progression/CurrencyGroup.h"
 #include "services/IGameAnalytics.h"
-#include "ui/ScreenAds.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIGroup.h"
 
@@ -79,7 +78,7 @@ void PopupAddHelper::RefreshTickets() {
 }
 
 void PopupAddHelper::OnAddHelperWithTicket() {
-    if (!IsShow() || m_WaitingForAd) return;
+    if (!IsShow() || m_Offer.Waiting()) return;
     // Spend saves the ticket's loss at once; the helper's gain follows in the same frame.
     if (!Currencies::Spend(CurrencyType::Ticket, 1)) return;
     RefreshTickets();
@@ -91,19 +90,14 @@ void PopupAddHelper::OnAddHelperWithTicket() {
 }
 
 void PopupAddHelper::OnAddHelperWithAd() {
-    if (!IsShow() || m_WaitingForAd) return;
-    m_WaitingForAd = true;
+    if (!IsShow()) return;
     // The helper asked for is the one credited, whatever the popup shows by the time the ad
     // answers.
     const HelperType type = m_CurrentHelperType;
-    ScreenAds::Rewarded(
-        *this,
-        [this, type] {
-            m_WaitingForAd = false;
-            if (IGameAnalytics* hub = Services<IGameAnalytics>()) PushRewardRecord(*hub, type);
-            OnAddHelper(type);
-        },
-        [this] { m_WaitingForAd = false; });
+    m_Offer.Claim([this, type] {
+        if (IGameAnalytics* hub = Services<IGameAnalytics>()) PushRewardRecord(*hub, type);
+        OnAddHelper(type);
+    });
 }
 
 void PopupAddHelper::OnAddHelper(HelperType type) {

@@ -4,6 +4,7 @@
 
 #include "gameplay/HelperType.h"
 #include "platform/render/Sprite.h"
+#include "ui/AdOffer.h"
 #include "ui/BasePopup.h"
 #include "ui/IAddHelperPopup.h"
 
@@ -53,13 +54,13 @@ public:
     /// One more of `type` in the stock, saved; the popup closes and the helper button shows it.
     void OnAddHelper(HelperType type);
     /// A rewarded request of this popup waits for its ad's answer.
-    bool IsWaitingForAd() const { return m_WaitingForAd; }
+    bool IsWaitingForAd() const { return m_Offer.Waiting(); }
 
 private:
     void RefreshTickets();
 
     HelperType m_CurrentHelperType = HelperType::Clear;
-    bool m_WaitingForAd = false;
+    AdOffer m_Offer{*this};
 };
 
 }  // namespace vyr

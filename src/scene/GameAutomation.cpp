@@ -90,23 +90,40 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         if (front.empty() || field.IsScreenInGameFront() || answers.Covers(front)) return {};
         return "cannot drop while " + front + " is in front";
     };
-    const double until = Time::GameTime() + DROP_WAIT_SECONDS;
+    // Only time with the game in front counts: an answered screen may hold it up for a while.
+    double until = Time::GameTime() + DROP_WAIT_SECONDS;
+    auto hold = [&field, &until] {
+        if (!field.IsScreenInGameFront()) until = Time::GameTime() + DROP_WAIT_SECONDS;
+    };
     while (!control->CanDropFruit()) {
         if (std::string why = blocked(); !why.empty()) return why;
         if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
         runner.RunFrames(1);
+        hold();
     }
     const Fruit* held = field.currentFruit.Get();
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
-    Input::FeedPointerDown(0, at, false);
-    runner.RunFrames(1);
-    Input::FeedPointerUp(0, at, false);
-    // The drop point glides to the finger and lets go on arrival.
+    auto touch = [&runner, at] {
+        Input::FeedPointerDown(0, at, false);
+        runner.RunFrames(1);
+        Input::FeedPointerUp(0, at, false);
+    };
+    touch();
+    // The drop point glides to the finger and lets go on arrival; a screen that came in front
+    // meanwhile took the touch, so it is made again once the game is back.
+    bool interrupted = false;
     while (field.currentFruit.Get() == held && held) {
         if (std::string why = blocked(); !why.empty()) return why;
         if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
+        if (!field.IsScreenInGameFront()) {
+            interrupted = true;
+        } else if (interrupted && control->CanDropFruit()) {
+            interrupted = false;
+            touch();
+        }
         runner.RunFrames(1);
+        hold();
     }
     return {};
 }

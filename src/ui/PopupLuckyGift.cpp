@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/IGameAnalytics.h"
-#include "ui/ScreenAds.h"
 
 namespace vyr {
 
@@ -60,40 +59,35 @@ void PopupLuckyGift::FitIcon() {
 }
 
 void PopupLuckyGift::Show() {
-    if (!ScreenUI::IsShow()) m_Waiting = false;
+    if (!ScreenUI::IsShow()) m_Offer.Reset();
     ScreenUI::Show();
 }
 
 void PopupLuckyGift::OnNoThanksClick() {
-    if (!IsShow() || m_Waiting) return;
-    m_Waiting = true;
-    ScreenAds::Interstitial(*this, [this] {
-        m_Waiting = false;
-        if (IGameAnalytics* hub = Services<IGameAnalytics>())
+    if (!IsShow()) return;
+    m_Offer.Decline([this] {
+        if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
             hub->PushEvent(tracking::ClickCloseAdsLuckyGift());
+        }
         Hide();
     });
 }
 
 void PopupLuckyGift::OnClaimClick() {
-    if (!IsShow() || m_Waiting) return;
-    m_Waiting = true;
-    ScreenAds::Rewarded(
-        *this,
-        [this] {
-            m_Waiting = false;
-            if (!IsShow()) return;
-            if (IGameAnalytics* hub = Services<IGameAnalytics>())
-                hub->PushEvent(tracking::ClickAdsLuckyGift());
-            if (GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr) {
-                field->DestroyCurrentFruit();
-                field->SpawnNewFruitToDrop(fruitMergeNowShow);
-            }
-            if (LuckyGiftMoving* gift = luckyGiftMoving.Get()) GetScene().Destroy(&gift->Owner());
-            luckyGiftMoving.Reset();
-            Hide();
-        },
-        [this] { m_Waiting = false; });
+    if (!IsShow()) return;
+    m_Offer.Claim([this] {
+        if (!IsShow()) return;
+        if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
+            hub->PushEvent(tracking::ClickAdsLuckyGift());
+        }
+        if (GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr) {
+            field->DestroyCurrentFruit();
+            field->SpawnNewFruitToDrop(fruitMergeNowShow);
+        }
+        if (LuckyGiftMoving* gift = luckyGiftMoving.Get()) GetScene().Destroy(&gift->Owner());
+        luckyGiftMoving.Reset();
+        Hide();
+    });
 }
 
 }  // namespace vyr

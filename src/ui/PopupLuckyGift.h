@@ -3,6 +3,7 @@
 #include "config/TypeFruit.h"
 #include "gameplay/screens/IPopupLuckyGift.h"
 #include "platform/scene/Object.h"
+#include "ui/AdOffer.h"
 #include "ui/IBackKeyHandler.h"
 #include "ui/ScreenUI.h"
 
@@ -48,7 +49,7 @@ public:
 private:
     void FitIcon();
 
-    bool m_Waiting = false;
+    AdOffer m_Offer{*this};
 };
 
 }  // namespace vyr

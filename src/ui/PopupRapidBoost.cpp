@@ -4,7 +4,6 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/tracking/HelperEvents.h"
 #include "services/IGameAnalytics.h"
-#include "ui/ScreenAds.h"
 
 namespace vyr {
 
@@ -15,38 +14,32 @@ void PopupRapidBoost::Awake() {
 }
 
 void PopupRapidBoost::Show() {
-    if (!IsShow()) m_Waiting = false;
+    if (!IsShow()) m_Offer.Reset();
     ScreenUI::Show();
 }
 
 void PopupRapidBoost::OnNoThanksClick() {
-    if (!IsShow() || m_Waiting) return;
-    m_Waiting = true;
-    ScreenAds::Interstitial(*this, [this] {
-        m_Waiting = false;
-        if (IGameAnalytics* hub = Services<IGameAnalytics>())
+    if (!IsShow()) return;
+    m_Offer.Decline([this] {
+        if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
             hub->PushEvent(tracking::ClickNoThanksRapidStart());
+        }
         Hide();
     });
 }
 
 void PopupRapidBoost::OnGetRapidStartClick() {
-    if (!IsShow() || m_Waiting) return;
-    m_Waiting = true;
-    ScreenAds::Rewarded(
-        *this,
-        [this] {
-            m_Waiting = false;
-            if (!IsShow()) return;
-            if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
-                hub->PushEvent(tracking::ClickRewardAdsRapidStart());
-            }
-            if (GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr) {
-                field->SpawnRapidBoost();
-            }
-            Hide();
-        },
-        [this] { m_Waiting = false; });
+    if (!IsShow()) return;
+    m_Offer.Claim([this] {
+        if (!IsShow()) return;
+        if (IGameAnalytics* hub = Services<IGameAnalytics>()) {
+            hub->PushEvent(tracking::ClickRewardAdsRapidStart());
+        }
+        if (GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? GamePlay() : nullptr) {
+            field->SpawnRapidBoost();
+        }
+        Hide();
+    });
 }
 
 }  // namespace vyr

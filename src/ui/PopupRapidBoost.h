@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AdOffer.h"
 #include "ui/IBackKeyHandler.h"
 #include "ui/ScreenUI.h"
 
@@ -26,7 +27,7 @@ public:
     void OnBackKey() override { OnNoThanksClick(); }
 
 private:
-    bool m_Waiting = false;
+    AdOffer m_Offer{*this};
 };
 
 }  // namespace vyr

@@ -20,6 +20,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/BaseHelper.h"
@@ -53,6 +54,10 @@ void ShowIcon(Image* image, const Picture& picture, bool nativeSize) {
     if (!image) return;
     image->sprite = GameplayTemplates::Current().SpriteOf(picture);
     if (nativeSize) image->SetNativeSize();
+}
+
+void LetTouchesThrough(BaseHelper& helper, bool through) {
+    if (auto* group = helper.Owner().GetComponent<CanvasGroup>()) group->blocksRaycasts = !through;
 }
 
 void SetObjectActive(Component* component, bool active) {
@@ -125,12 +130,20 @@ void ScreenInGame::UpdateStatusHelper() {
     GamePlayGroup* field = Field();
     if (!field || field->inChangeShape) return;
     if (field->inScreenHelperChooseFruit) {
-        // Only the armed helper stays pressable: pressing it again cancels the pick.
-        for (BaseHelper* helper : Helpers()) helper->SetButtonInteractable(helper->IsArmedPick());
+        // Only the armed helper stays pressable: pressing it again cancels the pick. The others
+        // let a pick through to the fruits lying behind them at the foot of the container.
+        for (BaseHelper* helper : Helpers()) {
+            const bool armed = helper->IsArmedPick();
+            helper->SetButtonInteractable(armed);
+            LetTouchesThrough(*helper, !armed);
+        }
         return;
     }
     const bool usable = !field->allFruit.empty();
-    for (BaseHelper* helper : Helpers()) helper->SetButtonInteractable(usable);
+    for (BaseHelper* helper : Helpers()) {
+        helper->SetButtonInteractable(usable);
+        LetTouchesThrough(*helper, false);
+    }
     UpdateHelperUI();
 }
 

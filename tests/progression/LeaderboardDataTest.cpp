@@ -64,7 +64,9 @@ TEST(FakeLeaderboardDataConfig, RanksByThresholdGenerateInRangeAndNamesHaveNoSpa
     for (std::size_t i = 0; i < trophies.size(); ++i) {
         EXPECT_TRUE(i < 40 ? trophies[i] >= 1 && trophies[i] <= 9
                            : trophies[i] >= 10 && trophies[i] <= 39);
-        if (i > 0 && i != 40) EXPECT_LE(trophies[i - 1], trophies[i]);
+        if (i > 0 && i != 40) {
+            EXPECT_LE(trophies[i - 1], trophies[i]);
+        }
     }
     for (int i = 0; i < 50; ++i) {
         const std::string name = config.GeneratorNewName();

@@ -103,7 +103,9 @@ TEST_F(BasketTest, EachRewardKindCreditsWhatItShowsAndMovesTheBasketOn) {
         const int freeBefore = player->*c.free;
         ASSERT_TRUE(basket->LoadProgressRRewardBasket());
         basket->GetProgressReward(c.doubled);
-        if (c.stock) EXPECT_EQ(player->*c.stock, stockBefore + c.expected) << int(c.kind);
+        if (c.stock) {
+            EXPECT_EQ(player->*c.stock, stockBefore + c.expected) << int(c.kind);
+        }
         EXPECT_EQ(player->*c.free, freeBefore + c.expected) << int(c.kind);
         EXPECT_EQ(player->currentLevelProgressReward, level + 1);
         EXPECT_EQ(player->currentScoreProgressReward, 0);

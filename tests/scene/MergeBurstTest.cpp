@@ -56,7 +56,9 @@ TEST_F(MergeBurstTest, AMergeFlashesOverTheNewFruitWithARingOnItsOutline) {
 
     // A moment later the flash is gone and the fruit shows as itself.
     runner->RunFrames(15);
-    if (SpriteRenderer* still = Part(*scene, "Flash")) EXPECT_LT(still->color.a, 0.01f);
+    if (SpriteRenderer* still = Part(*scene, "Flash")) {
+        EXPECT_LT(still->color.a, 0.01f);
+    }
 }
 
 }  // namespace

@@ -334,15 +334,18 @@ TEST_F(HomeNavigationTest, TheAlbumFliesTheElementsOutAndBackThenPaysItsTickets)
     FakeAlbum album;
     home->albumManager = &album;
     GoHome();
-    ASSERT_EQ(home->listHomeMoveOut.size(), 7u);
+    // The columns, buttons and bottom bar, then the logo and the fruit box that make room for
+    // the album's picture.
+    ASSERT_EQ(home->listHomeMoveOut.size(), 9u);
     std::vector<Vec2> defaults;
     for (const HomeMoveOutAnimation& e : home->listHomeMoveOut) {
         defaults.push_back(e.target->anchoredPosition);
         EXPECT_EQ((Vec2{e.defaultPos.x, e.defaultPos.y}), e.target->anchoredPosition);
     }
     EXPECT_EQ(home->listHomeMoveOut.front().target.Get(), home->leftGroups);
-    EXPECT_EQ(home->listHomeMoveOut.back().target.Get(), ui->bottomBar);
-    EXPECT_EQ(home->listHomeMoveOut.back().dir, HomeElementMoveDir::DOWN);
+    EXPECT_EQ(home->listHomeMoveOut[6].target.Get(), ui->bottomBar);
+    EXPECT_EQ(home->listHomeMoveOut[6].dir, HomeElementMoveDir::DOWN);
+    EXPECT_EQ(home->listHomeMoveOut.back().target.Get(), home->showcaseGroup);
     EXPECT_TRUE(home->btnOpenAlbum->IsInteractable());
     album.calls.clear();
 

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -204,10 +205,15 @@ TEST(ScreenInGameTest, HelpersAreOffOnAnEmptyBoardAndWhileAPickIsPendingButTheAr
 
     // An armed pick leaves only its own helper pressable (to cancel it).
     world.field->OnExplosiveHelperUse();
+    // The others let the pick through to fruits lying behind them.
     for (BaseHelper* h : helpers) {
-        EXPECT_EQ(h->button->Interactable(), h->helperType == HelperType::Bomb);
+        const bool armed = h->helperType == HelperType::Bomb;
+        EXPECT_EQ(h->button->Interactable(), armed);
+        EXPECT_EQ(h->Owner().GetComponent<CanvasGroup>()->blocksRaycasts, armed);
     }
     world.field->CancelHelperPick();
+    for (BaseHelper* h : helpers)
+        EXPECT_TRUE(h->Owner().GetComponent<CanvasGroup>()->blocksRaycasts);
 
     world.screen->UpdateStatusHelper();
     world.field->inChangeShape = true;

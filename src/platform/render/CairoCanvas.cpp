@@ -357,15 +357,20 @@ void CairoCanvas::StrokeRoundedRect(const Rect& rect, float radius, const Paint&
     Stroke(paint, width);
 }
 
-void CairoCanvas::SelectFont(float pixelSize, bool bold, bool italic) const {
+void CairoCanvas::SelectFont(cairo_t* cr, float pixelSize, bool bold, bool italic) {
+    if (!cr) return;
     if (cairo_font_face_t* face = DejaVuFace(StyleOf(bold, italic))) {
-        cairo_set_font_face(m_Context, face);
+        cairo_set_font_face(cr, face);
     } else {
-        cairo_select_font_face(m_Context, FONT_FAMILY,
+        cairo_select_font_face(cr, FONT_FAMILY,
                                italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     }
-    cairo_set_font_size(m_Context, pixelSize);
+    cairo_set_font_size(cr, pixelSize);
+}
+
+void CairoCanvas::SelectFont(float pixelSize, bool bold, bool italic) const {
+    SelectFont(m_Context, pixelSize, bold, italic);
 }
 
 void CairoCanvas::DrawText(std::string_view utf8, Vec2 position, float pixelSize,

@@ -104,6 +104,10 @@ public:
     /// The colour of one pixel so far (straight alpha); transparent outside the canvas.
     Color PixelAt(int x, int y) const;
 
+    /// Makes `cr` write in the canvases' DejaVu Sans at `pixelSize`, for painters that lay text
+    /// out as paths themselves.
+    static void SelectFont(cairo_t* cr, float pixelSize, bool bold, bool italic = false);
+
 private:
     void SetSource(const Paint& paint);
     void SelectFont(float pixelSize, bool bold, bool italic) const;

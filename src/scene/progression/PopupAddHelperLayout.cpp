@@ -25,7 +25,7 @@ constexpr float TICKETS_Y = 290.0f;
 constexpr float ICON_Y = 90.0f;
 constexpr float ICON_SCALE = 1.35f;
 constexpr float TEXT_Y = -120.0f;
-constexpr float TEXT_FONT = 46.0f;
+constexpr float TEXT_FONT = 42.0f;
 constexpr float BUTTONS_Y = -300.0f;
 constexpr float BUTTON_X = 200.0f;
 

@@ -2,11 +2,9 @@
 
 #include "art/BoosterArt.h"
 #include "art/CandyPalette.h"
-#include "art/PanelArt.h"
-#include "art/PanelPalette.h"
-#include "art/ResultArt.h"
 #include "platform/ui/Image.h"
 #include "scene/ui/ResultMetrics.h"
+#include "scene/ui/ResultSprites.h"
 
 namespace vyr {
 
@@ -25,26 +23,15 @@ Sprite Ui(std::shared_ptr<Texture> texture) {
 }
 
 Sprite Card(Vec2 size) {
-    hud::PanelStyle style;
-    style.size = size;
-    style.radius = CARD_RADIUS;
-    style.top = palette::PANEL_FILL;
-    style.bottom = palette::PANEL_FILL_LOW;
-    style.edge = palette::PANEL_EDGE;
-    style.edgeWidth = 6.0f;
-    style.shadowBlur = 22.0f;
-    style.shadowDrop = 12.0f;
-    style.shadow = palette::PANEL_SHADOW;
-    style.gloss = 0.4f;
-    return Ui(hud::DrawPanel(style));
+    return ResultSprites::Card(size);
 }
 
 Sprite Title(const char* text) {
-    return Ui(result_art::DrawRibbonTitle(text, RIBBON));
+    return ResultSprites::TitleOf(text);
 }
 
 Sprite Button(Vec2 size, Color body, const char* caption, bool video) {
-    return Ui(result_art::DrawCandyButton(size, body, caption, video));
+    return ResultSprites::ButtonOf(size, body, caption, video);
 }
 
 BoosterSprites Paint() {

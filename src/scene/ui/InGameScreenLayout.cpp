@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -71,8 +72,8 @@ struct HelperSlot {
 constexpr std::array<HelperSlot, 4> HELPER_SLOTS{{
     {HelperType::Bomb, "HelperBomb", "Pop any fruit you pick"},
     {HelperType::Clear, "HelperClear", "Clear away the small fruits"},
-    {HelperType::Upgrade, "HelperUpgrade", "Turn a fruit into the next one"},
-    {HelperType::Shake, "HelperShake", "Shake the box to shuffle the fruits"},
+    {HelperType::Upgrade, "HelperUpgrade", "Turn a fruit into the next"},
+    {HelperType::Shake, "HelperShake", "Shake the box, fruits jump!"},
 }};
 
 void Scale(SceneObject& node, float s) {
@@ -153,6 +154,8 @@ Button* BuildHelper(SceneObject& row, const HelperSlot& slot, float x) {
                                 {BADGE_DIAMETER, BADGE_DIAMETER}, "0", BADGE_FONT, Color::White());
     Image* plus = NativeImage(*node, "Plus", CENTER, BADGE_OFFSET, art.plusBadge);
 
+    // Lets the screen open the button to touches meant for the fruits behind it.
+    node->AddComponent<CanvasGroup>();
     auto* helper = node->AddComponent<BaseHelper>();
     helper->helperType = slot.type;
     helper->button = button;

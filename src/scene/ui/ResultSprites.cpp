@@ -90,6 +90,14 @@ Sprite ResultSprites::Card(Vec2 size) {
     return CardPicture(size);
 }
 
+Sprite ResultSprites::TitleOf(const char* text) {
+    return Title(text);
+}
+
+Sprite ResultSprites::ButtonOf(Vec2 size, Color body, const char* caption, bool video) {
+    return Button(size, body, caption, video);
+}
+
 const ResultSprites& ResultSprites::Get() {
     static const ResultSprites sprites = Paint();
     return sprites;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Sprite.h"
 
@@ -46,6 +47,9 @@ struct ResultSprites {
     static const ResultSprites& Get();
     /// A cream result card of another size, painted as the cards above are.
     static Sprite Card(Vec2 size);
+    /// Their ribbon title and a candy button, for the screens drawn in their style.
+    static Sprite TitleOf(const char* text);
+    static Sprite ButtonOf(Vec2 size, Color body, const char* caption, bool video);
 };
 
 }  // namespace vyr
