@@ -16,7 +16,6 @@
 #include "progression/ScreenShop.h"
 #include "progression/ShopLook.h"
 #include "progression/ThemeReskin.h"
-#include "ui/ScreenAds.h"
 #include "ui/UIGroup.h"
 
 namespace vyr {
@@ -202,20 +201,11 @@ void ShopController::OnSelectItem(ItemShopType type, int index) {
 void ShopController::OnHandleBuyItem(bool isByAds, ItemShopType type, int totalItem) {
     // Checked before anything is paid or an ad is shown: with everything owned there is nothing
     // to buy.
-    if (!HasLockedItem(type, totalItem) || m_WaitingForAd || !Pool::Has<PlayerSecret>()) return;
+    if (!HasLockedItem(type, totalItem) || m_AdOffer.Waiting() || !Pool::Has<PlayerSecret>()) {
+        return;
+    }
     if (isByAds) {
-        WeakRef<ShopController> self(this);
-        auto settle = [self](bool granted, ItemShopType kind, int total) {
-            ShopController* shop = self.Get();
-            if (!shop) return;
-            shop->m_WaitingForAd = false;
-            if (granted) shop->OnBuyItem(kind, total);
-        };
-        m_WaitingForAd = true;
-        const bool waiting = ScreenAds::Rewarded(
-            *this, [settle, type, totalItem] { settle(true, type, totalItem); },
-            [settle, type, totalItem] { settle(false, type, totalItem); });
-        if (!waiting) m_WaitingForAd = false;
+        m_AdOffer.Claim([this, type, totalItem] { OnBuyItem(type, totalItem); });
         return;
     }
     PlayerSecret* player = Pool::Get<PlayerSecret>();

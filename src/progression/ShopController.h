@@ -7,6 +7,7 @@
 #include "config/ItemShopType.h"
 #include "framework/EventInterfaces.h"
 #include "framework/_BaseBehaviour.h"
+#include "ui/AdOffer.h"
 
 namespace vyr {
 
@@ -52,7 +53,7 @@ public:
     bool IsUnlockedAllTheme() const;
     /// A random theme not owned yet (none when all are), then `callback`.
     void GetGiftBox(const std::function<void()>& callback);
-    bool IsWaitingForAd() const { return m_WaitingForAd; }
+    bool IsWaitingForAd() const { return m_AdOffer.Waiting(); }
 
     /// 500 gold plus 100 for each purchase of that kind so far; 500 for any other kind.
     static int GetGoldItem(ItemShopType type);
@@ -64,7 +65,7 @@ public:
     static bool HasLockedItem(ItemShopType type, int totalItem);
 
 private:
-    bool m_WaitingForAd = false;
+    AdOffer m_AdOffer{*this};
 };
 
 /// The stock of the running configuration (empty without one).
