@@ -52,10 +52,6 @@ constexpr Vec2 REVEAL_CARD{540.0f, 640.0f};
 constexpr Vec2 REVEAL_PICTURE{380.0f, 380.0f};
 constexpr Vec2 CLAIM{360.0f, 120.0f};
 
-Sprite Ui(std::shared_ptr<Texture> texture) {
-    return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
-}
-
 struct ShopSprites {
     Sprite card;
     Sprite cardSelected;
@@ -78,27 +74,29 @@ struct ShopSprites {
     static const ShopSprites& Get() {
         static const ShopSprites sprites = [] {
             ShopSprites s;
-            s.card = Ui(collection_art::DrawThemeCard(CARD, false));
-            s.cardSelected = Ui(collection_art::DrawThemeCard(CARD, true));
-            s.shade = Ui(daily_reward_art::DrawClaimedShade(CARD, 34.0f));
-            s.ribbon = Ui(result_art::DrawRibbonTitle("", RIBBON));
-            s.back = Ui(home_art::DrawGlyphDisc(DISC, palette::BLUE, home_art::Glyph::House));
+            s.card = SpriteOf(collection_art::DrawThemeCard(CARD, false));
+            s.cardSelected = SpriteOf(collection_art::DrawThemeCard(CARD, true));
+            s.shade = SpriteOf(daily_reward_art::DrawClaimedShade(CARD, 34.0f));
+            s.ribbon = SpriteOf(result_art::DrawRibbonTitle("", RIBBON));
+            s.back = SpriteOf(home_art::DrawGlyphDisc(DISC, palette::BLUE, home_art::Glyph::House));
             const std::array<const char*, ScreenShop::TAB_COUNT> names{"THEMES", "BACKDROPS",
                                                                        "TRAILS"};
             for (std::size_t i = 0; i < names.size(); ++i) {
-                s.tabOn[i] = Ui(result_art::DrawCandyButton(TAB, palette::ORANGE, names[i], false));
-                s.tabOff[i] = Ui(result_art::DrawCandyButton(TAB, palette::GREY, names[i], false));
+                s.tabOn[i] =
+                    SpriteOf(result_art::DrawCandyButton(TAB, palette::ORANGE, names[i], false));
+                s.tabOff[i] =
+                    SpriteOf(result_art::DrawCandyButton(TAB, palette::GREY, names[i], false));
             }
-            s.buy = Ui(result_art::DrawCandyButton(BUY, palette::GREEN, "", false));
-            s.buyOff = Ui(result_art::DrawCandyButton(BUY, palette::GREY, "", false));
-            s.ad = Ui(result_art::DrawCandyButton(BUY, palette::BLUE, "FREE", true));
-            s.adOff = Ui(result_art::DrawCandyButton(BUY, palette::GREY, "FREE", true));
-            s.prev = Ui(result_art::DrawCandyButton(ARROW, palette::TEAL, "<", false));
-            s.next = Ui(result_art::DrawCandyButton(ARROW, palette::TEAL, ">", false));
-            s.revealCard = Ui(collection_art::DrawThemeCard(REVEAL_CARD, true));
-            s.claim = Ui(result_art::DrawCandyButton(CLAIM, palette::GREEN, "CLAIM", false));
-            s.star = Ui(result_art::DrawStar(260.0f));
-            s.tick = Ui(daily_reward_art::DrawTick(64.0f));
+            s.buy = SpriteOf(result_art::DrawCandyButton(BUY, palette::GREEN, "", false));
+            s.buyOff = SpriteOf(result_art::DrawCandyButton(BUY, palette::GREY, "", false));
+            s.ad = SpriteOf(result_art::DrawCandyButton(BUY, palette::BLUE, "FREE", true));
+            s.adOff = SpriteOf(result_art::DrawCandyButton(BUY, palette::GREY, "FREE", true));
+            s.prev = SpriteOf(result_art::DrawCandyButton(ARROW, palette::TEAL, "<", false));
+            s.next = SpriteOf(result_art::DrawCandyButton(ARROW, palette::TEAL, ">", false));
+            s.revealCard = SpriteOf(collection_art::DrawThemeCard(REVEAL_CARD, true));
+            s.claim = SpriteOf(result_art::DrawCandyButton(CLAIM, palette::GREEN, "CLAIM", false));
+            s.star = SpriteOf(result_art::DrawStar(260.0f));
+            s.tick = SpriteOf(daily_reward_art::DrawTick(64.0f));
             return s;
         }();
         return sprites;
