@@ -18,7 +18,9 @@
 #include "progression/ItemClaimShop.h"
 #include "progression/ItemShop.h"
 #include "progression/ShopController.h"
+#include "ui/NavigateButton.h"
 #include "ui/StateObjectControl.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -264,6 +266,9 @@ void ScreenShop::OnHide() {
     }
     if (m_ItemClaim) m_ItemClaim->OnResetAll();
     SetActive(false);
+    // The page the shop was opened from gets its bars back.
+    ScreenUI* page = NavigateButton::CurrentScreen.Get();
+    if (UIGroup* group = UIGroup::Find()) group->UpdateHomeBarUI(page && page->IsShow());
 }
 
 }  // namespace vyr

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/ShopController.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 namespace {
@@ -72,6 +73,9 @@ TEST_F(ShopSceneTest, PricesRiseWithEachPurchaseOfAKindAndTheLooksReachThePlayFi
     EXPECT_EQ(State()["currencies"]["gold"], 100);
     EXPECT_EQ(State()["shop"]["Trail"]["selected"], 0) << "an owned item chosen again";
     const int background = State()["shop"]["Background"]["selected"];
+    ASSERT_EQ(Play("button BtnShopBack\nwait 5"), "");
+    EXPECT_EQ(State()["frontScreen"], "PopupScreenCollection");
+    EXPECT_TRUE(UIGroup::Find()->topCurrencyBar->ActiveInHierarchy()) << "the page's bars are back";
 
     // Everything survives a restart and is on the field from the start.
     ASSERT_TRUE(Restart()) << error;

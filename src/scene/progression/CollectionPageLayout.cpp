@@ -45,8 +45,8 @@ constexpr float IN_USE_FONT = 42.0f;
 constexpr float TICK = 64.0f;
 constexpr float SMALL_ICON_SCALE = 0.7f;
 constexpr float CAPTION_FONT = 34.0f;
-constexpr Vec2 SHOP_BUTTON{200.0f, 84.0f};
-constexpr Vec2 SHOP_AT{-140.0f, -250.0f};
+constexpr Vec2 SHOP_BUTTON{176.0f, 84.0f};
+constexpr Vec2 SHOP_AT{-112.0f, -250.0f};
 
 Sprite Ui(std::shared_ptr<Texture> texture) {
     return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
@@ -166,10 +166,10 @@ void BuildShopButton(SceneObject& area, PopupScreenCollection& page) {
     Image* button = NativeImage(area, "BtnOpenShop", TOP_RIGHT, SHOP_AT, face);
     page.shopButton = PictureButton(*button);
     Image* coin =
-        NativeImage(button->Owner(), "Gold", CENTER, {-50.0f, 4.0f}, CurrencySprites::Get().gold);
+        NativeImage(button->Owner(), "Gold", CENTER, {-58.0f, 4.0f}, CurrencySprites::Get().gold);
     Scale(coin->Owner(), SMALL_ICON_SCALE);
     coin->raycastTarget = false;
-    TextNode(button->Owner(), "Caption", CENTER, {26.0f, 4.0f}, {130.0f, 56.0f}, "SHOP", 38.0f,
+    TextNode(button->Owner(), "Caption", CENTER, {32.0f, 4.0f}, {112.0f, 56.0f}, "SHOP", 32.0f,
              Color::White());
     button->Owner().SetActive(false);
 }
