@@ -1,3 +1,5 @@
+#include "framework/Controllers.h"
+#include "gameplay/BoardSave.h"
 #include "gameplay/Fruit.h"
 
 #include "framework/EventController.h"
@@ -91,6 +93,8 @@ void Fruit::CheckDead(SceneObject& other) {
     if (!wasCol || !other.CompareTag(GameplayNames::TAG_DEAD_LINE)) return;
     GamePlayGroup* field = Field();
     if (!field || field->imortalContinue || field->IsFront<IPopupLevelLose>()) return;
+    // A finished game (a challenge won behind its reward, a game lost) raises no further loss.
+    if (const BoardSave* save = Controllers::Get<BoardSave>(); save && save->IsGameOver()) return;
     if (!inCheckDead) {
         inCheckDead = true;
         timeToDead = DANGER_GRACE_SECONDS;

@@ -53,6 +53,8 @@ void Fruit::FreezeFruit() {
 }
 
 void Fruit::DeFrostFruit() {
+    // Its neighbours at rest are not reported again by themselves: a thawed pair may now merge.
+    if (isFreeze) Physics::ReportRestingContacts(GetScene());
     isFreeze = false;
     freezeSequence.Kill();
     WeakRef<Fruit> self(this);

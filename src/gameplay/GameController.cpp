@@ -160,6 +160,7 @@ void GameController::OnNewGame(bool loadData) {
 void GameController::OnStartDailyChallenge() {
     Game()->SetTimeStartLevel();
     if (BoardSave* boardSave = Controllers::Get<BoardSave>()) boardSave->OnNewGame(true);
+    if (GamePlayGroup* field = Field()) field->SetNewDailyChallenge();
 }
 
 void GameController::OnGameOver() {

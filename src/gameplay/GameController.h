@@ -61,6 +61,8 @@ public:
     /// Ends the running game: the end time, a save, the "game_over" report (its result read
     /// from the front screen: the level-win screen means won).
     void OnGameOver();
+    /// The same with the result given (a completed daily challenge ends won behind its popup).
+    void OnGameOver(bool isWin);
     /// Counts a play of the level `currentLevelSurvival` + 1 in the player record and reports
     /// it ("play_level", "play_level_first_time" for a level not played before, the
     /// milestones), then asks for a save.
@@ -81,7 +83,6 @@ private:
     void OnLevelWin();
     void OnLevelGameOver();
     void OnPushShowInter(const EventParam& param);
-    void OnGameOver(bool isWin);
     /// Puts the screen registered as (or found implementing) `Marker` in front.
     template <class Marker>
     void SetGameState(std::string_view screenName);

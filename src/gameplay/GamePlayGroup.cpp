@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -53,6 +54,8 @@ void GamePlayGroup::Awake() {
     // finds its play field.
     if (!Pool::Has<GamePlayGroup>() || !Pool::Get<GamePlayGroup>()) LocateGroup();
     ChangeCameraSizeByAspecratio();
+    // Fruits at rest are checked again only when FixedUpdate sees their check's inputs change.
+    Physics::SetRestingStayReports(RestingStays::OnRequest);
 }
 
 IScreenInGame* GamePlayGroup::ScreenInGame() const {

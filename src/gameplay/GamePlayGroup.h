@@ -248,6 +248,9 @@ public:
     void SpawnRapidBoost();
     /// Counts a merge of `fruitType` for the running daily challenge (nothing outside one).
     void CheckSetNextLevelDailyChallenge(TypeFruit fruitType);
+    /// Starts today's daily challenge (through the challenge component; a normal game without
+    /// one).
+    void SetNewDailyChallenge();
 
     // --- board save --------------------------------------------------------------------------
     /// Takes a board snapshot through the board-save component's hook. Until a board-save
@@ -278,6 +281,8 @@ public:
     void OnDestroy() override;
     void Awake() override;
     void Update() override;
+    /// Asks for the resting pairs' reports when what their merge check reads has changed.
+    void FixedUpdate() override;
 
 private:
     void ArmHelperPick(HelperType type, std::string_view prompt);
@@ -305,6 +310,9 @@ private:
     std::unordered_set<std::string> m_Warned;
     uint64_t m_IdleAnimationTween = 0;
     uint64_t m_ShakeSequence = 0;
+    /// What the merge check read at the last step (GamePlayGroupMergeGate.cpp).
+    WeakRef<Component> m_GateFront;
+    bool m_GateInChangeShape = false;
 };
 
 }  // namespace vyr

@@ -146,3 +146,17 @@ void GamePlayGroup::CheckSetNextLevelDailyChallenge(TypeFruit fruitType) {
 }
 
 }  // namespace vyr
+
+namespace vyr {
+
+void GamePlayGroup::SetNewDailyChallenge() {
+    IDailyChallengeProgress* challenge =
+        Pool::Has<IDailyChallengeProgress>() ? Pool::Get<IDailyChallengeProgress>() : nullptr;
+    if (challenge) {
+        challenge->StartChallenge();
+    } else {
+        SetNewGame(false);
+    }
+}
+
+}  // namespace vyr

@@ -282,6 +282,9 @@ void UserControl::Update() {
     HandleKeys(deltaTime);
     if (Game()->isControlV2) return;
     if (!m_PointerHeld && !inChaseDrop) return;
+    // The exchange moves the drop point itself and the container below it is open: a glide
+    // begun before it waits until the new container is in place.
+    if (gamePlayGroup->inChangeShape) return;
     FollowPointer(deltaTime);
 }
 

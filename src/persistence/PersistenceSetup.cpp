@@ -3,15 +3,20 @@
 #include "persistence/EncryptionSettings.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/SecurityPlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace vyr {
 
 std::string PersistenceSetup::Open(const std::filesystem::path& dataFolder,
-                                   const std::filesystem::path& settingsFile) {
+                                   const std::filesystem::path& settingsFile, bool onDisk) {
     EncryptionSettings::LoadResult settings = EncryptionSettings::Load(settingsFile);
     if (!settings.settings) return "Encryption settings: " + settings.error;
     SecurityPlayerPrefs::Configure(*settings.settings);
-    PlayerPrefs::OpenFolder(dataFolder);
+    if (onDisk) {
+        PlayerPrefs::OpenFolder(dataFolder);
+    } else {
+        PlayerPrefs::Bind(PreferenceStore::InMemory());
+    }
     return {};
 }
 

@@ -11,9 +11,10 @@ namespace vyr {
 class PersistenceSetup {
 public:
     /// Empty on success; otherwise the error, which names the settings source and member but
-    /// never a value. On error nothing is opened.
+    /// never a value. On error nothing is opened. Without `onDisk` the store is kept in memory
+    /// only, for a throwaway run of a fresh data folder (nothing is read from or written to it).
     static std::string Open(const std::filesystem::path& dataFolder,
-                            const std::filesystem::path& settingsFile);
+                            const std::filesystem::path& settingsFile, bool onDisk = true);
     /// The same for inspection: the store is opened read-only and nothing on disk changes.
     static std::string OpenReadOnly(const std::filesystem::path& dataFolder,
                                     const std::filesystem::path& settingsFile);

@@ -41,7 +41,22 @@ void PopupLevelWin::Awake() {
     onHideDone.Add([this] { FlyIn(); });
 }
 
+void PopupLevelWin::LocateScreen() {
+    BasePopup::LocateScreen();
+    Pool::Set<IPopupLevelWin>(this);
+}
+
+void PopupLevelWin::ShowDailyChallengeReward(int rewardType, int rewardAmount) {
+    const auto type = rewardType >= 0 && rewardType <= 2 ? static_cast<CurrencyType>(rewardType)
+                                                         : CurrencyType::Ticket;
+    SetupReward(type, rewardAmount);
+    Currencies::Add(type, rewardAmount);
+    m_Credited = true;
+    Show();
+}
+
 void PopupLevelWin::SetupReward(CurrencyType rewardType, int32_t rewardAmount) {
+    m_Credited = false;
     _currentRewardType = rewardType;
     _currentRewardAmount = rewardAmount;
     _rewardCollected = false;
@@ -102,8 +117,11 @@ void PopupLevelWin::OnClaimx2Reward() {
 void PopupLevelWin::ClaimReward(bool isDouble) {
     if (_rewardCollected) return;
     _rewardCollected = true;
+    const int32_t base = _currentRewardAmount;
     if (isDouble) _currentRewardAmount = Doubled(_currentRewardAmount);
-    Currencies::Add(_currentRewardType, _currentRewardAmount);
+    // A reward credited with the completion gets only what the doubling adds.
+    const int32_t credit = m_Credited ? _currentRewardAmount - base : _currentRewardAmount;
+    if (credit > 0) Currencies::Add(_currentRewardType, credit);
     Hide();
     if (ScreenUI* page = NavigateButton::CurrentScreen.Get()) page->Show();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gameplay/screens/IPopupLevelWin.h"
 #include "platform/render/Sprite.h"
 #include "progression/CurrencyType.h"
 #include "ui/BasePopup.h"
@@ -15,8 +16,10 @@ class Label;
 /// The daily challenge's reward: one currency amount, claimed once, either plainly (after an
 /// interstitial) or doubled (after a completed rewarded ad). The claim credits the player,
 /// hides the popup and shows the navigation page that was current before the game; once the
-/// popup has gone the gain flies into the top currency bar. Main thread only.
-class PopupLevelWin : public BasePopup {
+/// popup has gone the gain flies into the top currency bar. A reward the challenge credited on
+/// completion (`ShowDailyChallengeReward`) is not credited again: the doubled claim adds the
+/// second half only. Registered under `IPopupLevelWin`. Main thread only.
+class PopupLevelWin : public BasePopup, public IPopupLevelWin {
 public:
     Sprite rewardTicketSprite;
     Sprite rewardHammerSprite;
@@ -29,8 +32,11 @@ public:
     /// Binds both buttons, and replaces the hide-done listeners by the fly-in.
     void Awake() override;
 
+    void LocateScreen() override;
     /// A new reward to claim: its icon and "x" + the amount.
     void SetupReward(CurrencyType rewardType, int32_t rewardAmount);
+    /// IPopupLevelWin: credits the reward now, sets it up and shows the popup.
+    void ShowDailyChallengeReward(int rewardType, int rewardAmount) override;
     /// The ticket, hammer or shard picture; any other type keeps the icon.
     void UpdateRewardIcon();
     void UpdateRewardAmountText();
@@ -54,6 +60,8 @@ private:
     int32_t _currentRewardAmount = 0;
     bool _rewardCollected = false;
     bool m_WaitingForAd = false;
+    /// The amount is in the player's record already.
+    bool m_Credited = false;
 };
 
 }  // namespace vyr

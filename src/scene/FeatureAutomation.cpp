@@ -3,12 +3,21 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/GameConfig.h"
 #include "config/VariousShapeConfig.h"
 #include "framework/Controllers.h"
 #include "framework/Game.h"
 #include "framework/Pool.h"
+#include "gameplay/GamePlayGroup.h"
+#include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
+#include "persistence/PlayerSecret.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/PopupScreenHome.h"
+#include "ui/UIGroup.h"
 
 namespace vyr {
 
@@ -51,10 +60,41 @@ std::string ShapeCommand(const ScriptLine& line) {
     return {};
 }
 
+/// How the home page's challenge button looks: "available" (badge), "done" (clock badge: done
+/// today), "notOffered" (greyed), or null without a home page.
+Json ChallengeButtonLook() {
+    auto* home = UIGroup::GetScreen<PopupScreenHome>();
+    if (!home || !home->btnDailyChallenge) return nullptr;
+    if (!home->btnDailyChallenge->Interactable()) return "notOffered";
+    const Image* badge = home->dailyChallengeNoti;
+    return badge && badge->Owner().ActiveSelf() ? "available" : "done";
+}
+
+Json ChallengeState() {
+    const auto* challenge = Controllers::Get<DailyChallengeController>();
+    const GamePlayGroup* field = Pool::Has<GamePlayGroup>() ? Pool::Get<GamePlayGroup>() : nullptr;
+    const GameConfig* config = Pool::Has<GameConfig>() ? Pool::Get<GameConfig>() : nullptr;
+    const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
+    if (!challenge || !field || !config || !player) return nullptr;
+    const DailyChallengeConfig& rows = config->dailyChallengeConfig;
+    const int stage = field->CurrentDailyChallengeLevel();
+    return Json{{"offeredToday", challenge->IsOfferedToday()},
+                {"availableToday", player->IsDailyChallengeAvailable()},
+                {"running", field->IsDailyChallenge()},
+                {"stage", stage},
+                {"stages", rows.GetDailyChallengeLevelCount()},
+                {"target", field->CurrentDailyChallengeFruitTarget()},
+                {"merged", field->CurrentDailyChallengeFruitMerged()},
+                {"goal", rows.GetCurrentDailyChallengeTarget(stage)},
+                {"shapes", field->listDailyChallengeBottomShapes},
+                {"homeButton", ChallengeButtonLook()}};
+}
+
 }  // namespace
 
 void AddFeatureState(Json& state) {
     state["shape"] = ShapeState();
+    state["dailyChallenge"] = ChallengeState();
 }
 
 void RegisterFeatureCommands(ScriptRunner& runner) {

@@ -12,7 +12,8 @@ class ScriptRunner;
 ///                   kind coming in and the one queued after it, whether the feature is on
 ///   dailyChallenge  offered today (a row for today), available today (not completed), running,
 ///                   stage (from 0) of stages, target fruit, merges counted and asked, the
-///                   stages' shapes
+///                   stages' shapes, the home button's look ("available", "done" today,
+///                   "notOffered")
 ///   tutorial        whether the player has seen it, the overlay shown (0 none, 1, 2)
 void AddFeatureState(nlohmann::ordered_json& state);
 

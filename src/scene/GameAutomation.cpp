@@ -34,6 +34,8 @@ using Json = nlohmann::ordered_json;
 constexpr double DROP_WAIT_SECONDS = 5.0;
 // Where "drop" presses: well inside the container, below the drop point.
 constexpr float PRESS_BELOW_LINE = 3.0f;
+// How often "drop" taps when its release falls into an exchange of the container.
+constexpr int MAX_TAPS = 3;
 
 Json FruitJson(const Fruit& fruit) {
     const Vec3 p = fruit.Owner().transform.Position();
@@ -90,42 +92,58 @@ std::string DropCommand(ScriptRunner& runner, const ScriptLine& line,
         if (front.empty() || field.IsScreenInGameFront() || answers.Covers(front)) return {};
         return "cannot drop while " + front + " is in front";
     };
-    // Only time with the game in front counts: an answered screen may hold it up for a while.
-    double until = Time::GameTime() + DROP_WAIT_SECONDS;
-    auto hold = [&field, &until] {
-        if (!field.IsScreenInGameFront()) until = Time::GameTime() + DROP_WAIT_SECONDS;
-    };
-    while (!control->CanDropFruit()) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
-        runner.RunFrames(1);
-        hold();
-    }
-    const Fruit* held = field.currentFruit.Get();
     const Vec2 at = camera->WorldToScreen(
         {static_cast<float>(*x), PlayFieldLayout::LineHeight() - PRESS_BELOW_LINE});
-    auto touch = [&runner, at] {
+    // Only time with the game in front and its container in place counts: an answered screen
+    // or an exchange of the container may hold it up for a while.
+    double until = Time::GameTime() + DROP_WAIT_SECONDS;
+    auto step = [&runner, &field, &until] {
+        runner.RunFrames(1);
+        if (!field.IsScreenInGameFront() || field.inChangeShape) {
+            until = Time::GameTime() + DROP_WAIT_SECONDS;
+        }
+    };
+    auto touch = [&runner, &step, at] {
         Input::FeedPointerDown(0, at, false);
         runner.RunFrames(1);
         Input::FeedPointerUp(0, at, false);
+        step();
     };
-    touch();
-    // The drop point glides to the finger and lets go on arrival; a screen that came in front
-    // meanwhile took the touch, so it is made again once the game is back.
-    bool interrupted = false;
-    while (field.currentFruit.Get() == held && held) {
-        if (std::string why = blocked(); !why.empty()) return why;
-        if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
-        if (!field.IsScreenInGameFront()) {
-            interrupted = true;
-        } else if (interrupted && control->CanDropFruit()) {
-            interrupted = false;
-            touch();
+    for (int tap = 1;; ++tap) {
+        // The container being exchanged takes no drop; the exchange ends on its own.
+        while (field.inChangeShape || !control->CanDropFruit()) {
+            if (std::string why = blocked(); !why.empty()) return why;
+            if (Time::GameTime() > until) return "no fruit could be dropped within 5 seconds";
+            step();
         }
-        runner.RunFrames(1);
-        hold();
+        const Fruit* held = field.currentFruit.Get();
+        // The pool may hand the same fruit object out again at once (a dropped fruit that
+        // merged at its first touch): a new fruit in hand is told by the count handed out.
+        const int spawned = field.fruitSpawned;
+        auto inHand = [&field, held, spawned] {
+            return held && field.currentFruit.Get() == held && field.fruitSpawned == spawned;
+        };
+        touch();
+        // Merges of earlier drops can start an exchange between the press and the release,
+        // and the touch control ignores a release during one: tap again once it is over, as
+        // a player would.
+        if (inHand() && !control->inChaseDrop && field.inChangeShape && tap < MAX_TAPS) continue;
+        // The drop point glides to the finger and lets go on arrival; a screen that came in
+        // front meanwhile took the touch, so it is made again once the game is back.
+        bool interrupted = false;
+        while (inHand()) {
+            if (std::string why = blocked(); !why.empty()) return why;
+            if (Time::GameTime() > until + DROP_WAIT_SECONDS) return "the fruit was not dropped";
+            if (!field.IsScreenInGameFront()) {
+                interrupted = true;
+            } else if (interrupted && control->CanDropFruit()) {
+                interrupted = false;
+                touch();
+            }
+            step();
+        }
+        return {};
     }
-    return {};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/freeze/FreezeFruitController.h"
 #include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
@@ -63,6 +64,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
+    AddController<DailyChallengeController>(*bus, "DailyChallengeController");
     AddController<UIController>(*bus, "UIController");
     AddController<ShopController>(*bus, "ShopController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");

@@ -45,7 +45,7 @@ GamePaths GamePaths::Resolve(const GamePaths& overrides) {
 
 std::unique_ptr<GameSession> GameSession::Start(Scene& scene, const GamePaths& paths,
                                                 std::string& error, const SessionOptions& options) {
-    error = PersistenceSetup::Open(paths.dataDir, paths.settingsFile);
+    error = PersistenceSetup::Open(paths.dataDir, paths.settingsFile, options.storeOnDisk);
     if (!error.empty()) return nullptr;
     GameConfigLoadResult loaded = LoadGameConfig(paths.configDir);
     if (!loaded) {

@@ -38,6 +38,9 @@ struct SessionOptions {
     /// (the plain bodies and effects of the gameplay), for runs that show nothing such as the
     /// balance simulator. The rules are the same either way.
     bool drawArt = true;
+    /// False keeps the stored data in memory only: a throwaway run on a fresh data folder (the
+    /// simulator's games), whose saves then cost no disk writes. The game plays the same.
+    bool storeOnDisk = true;
     /// Game options and the survival level a developer set by hand (`--feature`,
     /// `--survival-level`); empty in a player's game.
     FeatureSwitches features;

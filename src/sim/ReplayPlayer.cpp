@@ -229,7 +229,8 @@ bool ReplayPlayer::Play(const Replay& replay, const ReplayPlayOptions& options,
         outcome.framesRun = frame;
     }
     if (replay.end == "quit") Application::NotifyQuit();
-    outcome.difference = FirstDifference(replay.finalState, GameAutomation::State(scene));
+    outcome.finalState = GameAutomation::State(scene);
+    outcome.difference = FirstDifference(replay.finalState, outcome.finalState);
     outcome.matches = outcome.difference.empty();
     return true;
 }

@@ -26,6 +26,8 @@ struct ReplayOutcome {
     /// Otherwise the first difference ("fruits[2].y: expected ..., got ..."), or why the
     /// playback stopped early.
     std::string difference;
+    /// The state the playback ended in (empty when it stopped early).
+    nlohmann::ordered_json finalState;
 };
 
 /// Plays a recorded game again in this process: the stored data of its start in a temporary

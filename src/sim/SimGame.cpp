@@ -113,6 +113,8 @@ std::unique_ptr<SimGame> SimGame::Start(const SimGameSetup& setup, std::string& 
     paths.dataDir = setup.dataDir;
     SessionOptions options;
     options.drawArt = setup.drawArt;
+    // A game's data folder is fresh and thrown away: its saves need not reach the disk.
+    options.storeOnDisk = false;
     options.features = setup.features;
     game->m_Session = GameSession::Start(*game->m_Scene, GamePaths::Resolve(paths), error, options);
     if (!game->m_Session) return nullptr;
@@ -267,14 +269,24 @@ bool SimGame::BoardIsCalm() {
     bool calm = true;
     std::vector<std::pair<const void*, Vec2>> now;
     now.reserve(m_Field->allFruit.size());
+    // The board only appends and removes, so the fruits come in last frame's order: each is
+    // looked for from where the previous one was found (before it only if it is not there).
+    auto from = m_LastPositions.begin();
     for (const Fruit* fruit : m_Field->allFruit) {
         const Vec2 p = fruit->Position().XY();
         now.emplace_back(fruit, p);
-        auto it = std::find_if(m_LastPositions.begin(), m_LastPositions.end(),
-                               [fruit](const auto& entry) { return entry.first == fruit; });
-        if (it == m_LastPositions.end() || Vec2::Distance(it->second, p) > STILL_PER_FRAME) {
-            calm = false;
+        auto same = [fruit](const auto& entry) { return entry.first == fruit; };
+        auto it = std::find_if(from, m_LastPositions.end(), same);
+        if (it == m_LastPositions.end()) {
+            const auto before = std::find_if(m_LastPositions.begin(), from, same);
+            if (before != from) it = before;
         }
+        if (it == m_LastPositions.end()) {
+            calm = false;
+            continue;
+        }
+        from = it + 1;
+        if (Vec2::Distance(it->second, p) > STILL_PER_FRAME) calm = false;
     }
     m_LastPositions = std::move(now);
     m_CalmFrames = calm ? m_CalmFrames + 1 : 0;

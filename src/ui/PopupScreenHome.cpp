@@ -12,6 +12,7 @@
 #include "gameplay/IDailyChallengeProgress.h"
 #include "gameplay/tracking/ButtonEvents.h"
 #include "persistence/PlayerSecret.h"
+#include "platform/core/DateTime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -122,7 +123,12 @@ void PopupScreenHome::SetActive(bool isActive) {
     if (!isActive) HideHomeBarsUnlessAPageIsShown();
 }
 
+void PopupScreenHome::Update() {
+    if (IsShow() && DateTime::Now().Date().Ticks() != m_ShownDay) UpdateHomeButtonsState();
+}
+
 void PopupScreenHome::UpdateHomeButtonsState() {
+    m_ShownDay = DateTime::Now().Date().Ticks();
     const PlayerSecret* player = PlayerData();
     const bool dailyReward = player && player->IsDailyRewardAvailable();
     const bool hasCalendar = UIGroup::Find() && UIGroup::Find()->FindScreen("PopupDailyReward");
@@ -165,7 +171,9 @@ bool PopupScreenHome::CanContinueGame() const {
 }
 
 bool PopupScreenHome::HasDailyChallenge() {
-    return Pool::Has<IDailyChallengeProgress>();
+    if (!Pool::Has<IDailyChallengeProgress>()) return false;
+    const IDailyChallengeProgress* challenge = Pool::Get<IDailyChallengeProgress>();
+    return challenge && challenge->IsOfferedToday();
 }
 
 void PopupScreenHome::SetAlbumDefaultPos() {

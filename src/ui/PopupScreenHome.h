@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ui/HomeMoveOutAnimation.h"
@@ -67,6 +68,9 @@ public:
     /// navigation page is still shown.
     void SetActive(bool isActive) override;
     using ScreenUI::SetActive;
+    /// While shown, the buttons and badges are refreshed when the local day turns (the
+    /// challenge done yesterday is available again, the next calendar day is due).
+    void Update() override;
 
     /// Coming from another navigation page the page enters from the left; it slides to the
     /// middle, becomes the current page, and refreshes the currency texts, its buttons and
@@ -122,6 +126,8 @@ private:
     void UpdateSideButtons();
 
     bool m_IsAlbumMode = false;
+    /// Local midnight (ticks) of the day the buttons were last refreshed for.
+    int64_t m_ShownDay = 0;
 };
 
 }  // namespace vyr

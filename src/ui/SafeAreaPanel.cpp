@@ -8,9 +8,14 @@
 namespace vyr {
 
 void SafeAreaPanel::Refresh() {
-    auto* rect = Owner().GetComponent<RectTransform>();
-    Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
-    if (!canvas) return;
+    if (m_PartsSeen != SceneObject::StructureVersion()) {
+        m_PartsSeen = SceneObject::StructureVersion();
+        m_Rect = Owner().GetComponent<RectTransform>();
+        m_Canvas = m_Rect ? m_Rect->RootCanvas() : nullptr;
+    }
+    RectTransform* rect = m_Rect.Get();
+    Canvas* canvas = m_Canvas.Get();
+    if (!rect || !canvas) return;
     const float scale = canvas->ScaleFactor();
     if (!(scale > 0.0f)) return;
     const SafeAreaInsets insets = Screen::SafeInsets();

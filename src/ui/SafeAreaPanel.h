@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 
 namespace vyr {
+
+class Canvas;
+class RectTransform;
 
 /// Keeps its object's rect transform over the part of the screen that the device leaves free
 /// (notches, rounded corners, home bars): stretched across its parent, inset by the screen's
@@ -16,6 +20,12 @@ public:
 
     void OnEnable() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
+
+private:
+    /// Its rect transform and the canvas above, found again only after the hierarchy changed.
+    WeakRef<RectTransform> m_Rect;
+    WeakRef<Canvas> m_Canvas;
+    uint64_t m_PartsSeen = ~0ull;
 };
 
 }  // namespace vyr

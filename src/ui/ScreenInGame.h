@@ -97,7 +97,8 @@ public:
     void EnableButtonForChangeShape();
     /// "Goal: n", the merges so far, and the icon of fruit `currentFruitIndex` (0-based) of
     /// the current theme.
-    void UpdateDailyChallengeDisplay(int challengeGoal, int currentMerged, int currentFruitIndex);
+    void UpdateDailyChallengeDisplay(int challengeGoal, int currentMerged,
+                                     int currentFruitIndex) override;
     /// Whether the pick overlay is up (active and enabled): helpers and the menu do nothing.
     bool IsPickPanelShown() const;
     /// The four helper components in the order Bomb, Clear, Upgrade, Shake (missing ones left

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "framework/Controllers.h"
 #include "gameplay/BoardSave.h"
@@ -45,6 +46,11 @@ struct FullContainer {
         if (!session) return;
         runner = std::make_unique<HeadlessRunner>(scene, HeadlessRunner::Options{1.0 / 60.0, 3});
         runner->RunFrames(5);
+        SpawnPile();
+        runner->RunFrames(600);
+    }
+    /// Rows of small frozen fruits over the floor, in the air: the pile before it settles.
+    void SpawnPile() {
         auto* board = Controllers::Get<BoardSave>();
         const float floor = PlayFieldLayout::FLOOR_TOP;
         for (int i = 0; i < FRUITS; ++i) {
@@ -55,7 +61,12 @@ struct FullContainer {
                 {});
             if (fruit) fruit->FreezeFruit();
         }
-        runner->RunFrames(600);
+    }
+    void ClearPile() {
+        auto* field = scene.FindObjectOfType<GamePlayGroup>();
+        const std::vector<Fruit*> fruits = field->allFruit;
+        for (Fruit* fruit : fruits) field->RemoveFruit(fruit);
+        runner->RunFrames(1);  // removals end at the frame's end
     }
     ~FullContainer() {
         runner.reset();
@@ -94,6 +105,12 @@ std::unique_ptr<b2World> CloneWorld(const b2World& source) {
         }
     }
     return world;
+}
+
+void WakeAll(b2World& world) {
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody && body->IsEnabled()) body->SetAwake(true);
+    }
 }
 
 int AwakeBodies(const b2World& world) {
@@ -136,6 +153,77 @@ void BM_Box2DAloneSameBodies(benchmark::State& state) {
     state.counters["awake"] = static_cast<double>(AwakeBodies(*world));
 }
 BENCHMARK(BM_Box2DAloneSameBodies)->Unit(benchmark::kMicrosecond);
+
+/// The same pile kept awake: every body is woken before each frame (a pile that never rests).
+void BM_GameFrameFullContainerAwake(benchmark::State& state) {
+    FullContainer game;
+    if (!game.runner) return state.SkipWithError("the game did not start");
+    PhysicsWorld* physics = PhysicsWorld::Find(game.scene);
+    for (auto _ : state) {
+        WakeAll(physics->Box2D());
+        game.runner->RunFrames(1);
+    }
+    state.counters["awake"] = static_cast<double>(AwakeBodies(physics->Box2D()));
+}
+BENCHMARK(BM_GameFrameFullContainerAwake)->Unit(benchmark::kMicrosecond);
+
+void BM_Box2DAloneSameBodiesAwake(benchmark::State& state) {
+    FullContainer game;
+    if (!game.runner) return state.SkipWithError("the game did not start");
+    auto world = CloneWorld(PhysicsWorld::Find(game.scene)->Box2D());
+    int frame = 0;
+    for (auto _ : state) {
+        WakeAll(*world);
+        if (frame++ % 6 != 5) {
+            world->Step(0.02f, PhysicsWorld::VELOCITY_ITERATIONS,
+                        PhysicsWorld::POSITION_ITERATIONS);
+        }
+    }
+    state.counters["awake"] = static_cast<double>(AwakeBodies(*world));
+}
+BENCHMARK(BM_Box2DAloneSameBodiesAwake)->Unit(benchmark::kMicrosecond);
+
+constexpr int SETTLING_FRAMES = 120;
+
+/// The first 120 frames of the pile, from the rows in the air to a pile that settles; one
+/// iteration is the 120 frames (divide by 120 for one frame).
+void BM_GameFramesPileSettling(benchmark::State& state) {
+    FullContainer game;
+    if (!game.runner) return state.SkipWithError("the game did not start");
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.ClearPile();
+        game.SpawnPile();
+        state.ResumeTiming();
+        game.runner->RunFrames(SETTLING_FRAMES);
+    }
+    state.SetItemsProcessed(state.iterations() * SETTLING_FRAMES);
+}
+BENCHMARK(BM_GameFramesPileSettling)->Unit(benchmark::kMillisecond);
+
+void BM_Box2DAlonePileSettling(benchmark::State& state) {
+    FullContainer game;
+    if (!game.runner) return state.SkipWithError("the game did not start");
+    game.ClearPile();
+    game.SpawnPile();
+    auto start = CloneWorld(PhysicsWorld::Find(game.scene)->Box2D());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = CloneWorld(*start);
+        state.ResumeTiming();
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            if (frame % 6 != 5) {
+                world->Step(0.02f, PhysicsWorld::VELOCITY_ITERATIONS,
+                            PhysicsWorld::POSITION_ITERATIONS);
+            }
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * SETTLING_FRAMES);
+}
+BENCHMARK(BM_Box2DAlonePileSettling)->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenFrameWithHud(benchmark::State& state) {
     FullContainer game;

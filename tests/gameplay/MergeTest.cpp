@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "gameplay/ComboTextEffect.h"
@@ -8,6 +9,7 @@
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/ObjectPooling.h"
 #include "platform/core/Log.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr::test {
@@ -193,10 +195,39 @@ TEST_F(MergeTest, NothingMergesWhileAPopupIsInFrontButWallsStillMarkTheLanding) 
     EXPECT_TRUE(lower->wasCol) << "a wall contact counts while a popup is in front";
     EXPECT_FALSE(lower->wasContact) << "but shows no contact face";
     EXPECT_FALSE(upper->wasCol) << "a fruit-to-fruit contact changes nothing";
+    ASSERT_TRUE(lower->rgb2D->IsSleeping() && upper->rgb2D->IsSleeping());
 
     world->SetFront(nullptr);
     world->RunFrames(5);
     EXPECT_EQ(world->field->numberMerger, 1) << "resting pairs merge once the game is in front";
+}
+
+TEST_F(MergeTest, ASleepingPairMergesAsSoonAsWhatHeldItBackEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(Fruit& lower)> holdBack;
+        std::function<void(Fruit& lower)> release;
+    };
+    const Case cases[] = {
+        {"the ice thaws", [](Fruit& lower) { lower.FreezeFruit(); },
+         [](Fruit& lower) { lower.DeFrostFruit(); }},
+        {"the container change ends", [&](Fruit&) { world->field->inChangeShape = true; },
+         [&](Fruit&) { world->field->inChangeShape = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({});
+        Fruit* lower = world->PlaceFruit(TypeFruit::T4, {0.0f, C::FLOOR_TOP + 1.0f, 0.0f});
+        Fruit* upper = world->PlaceFruit(TypeFruit::T4, {0.0f, C::FLOOR_TOP + 2.5f, 0.0f});
+        world->RunFrames(1);
+        c.holdBack(*lower);
+        world->RunSeconds(2.0f);
+        ASSERT_EQ(world->field->numberMerger, 0);
+        ASSERT_TRUE(lower->rgb2D->IsSleeping() && upper->rgb2D->IsSleeping());
+        c.release(*lower);
+        world->RunFrames(2);  // the next physics step
+        EXPECT_EQ(world->field->numberMerger, 1);
+    }
 }
 
 TEST_F(MergeTest, MergedFruitsAreDestroyedWhilePooledOnesWaitForReuse) {

@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "scene/sound/MusicLoop.h"
 #include "scene/sound/SoundBank.h"
 
 namespace vyr {
@@ -188,6 +189,17 @@ TEST_F(GameSoundTest, TheMusicSwitchAndTheVibrationFollowThePlayersChoice) {
     player->isVibrateOn = false;
     PlaySound(SoundCue::GameOver);
     EXPECT_EQ(output->RumbleCount(), before + 2);
+}
+
+// A game quitting while its music is still being made does not wait for the rest of it.
+TEST(MusicLoopTest, AStopAskedForGivesUpWithAnEmptyLoopAndKeepsTheEffects) {
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(MusicLoop(&stop).samples.empty());
+    const auto bank = SoundBank::Build(true, &stop);
+    ASSERT_TRUE(bank->Music());
+    EXPECT_TRUE(bank->Music()->samples.empty());
+    ASSERT_TRUE(bank->Clip(SoundCue::Drop, 0));
+    EXPECT_FALSE(bank->Clip(SoundCue::Drop, 0)->samples.empty());
 }
 
 }  // namespace

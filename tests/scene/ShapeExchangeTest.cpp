@@ -10,10 +10,13 @@
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
+#include "gameplay/UserControl.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
 #include "gameplay/shapes/VariousShape.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "scene/PlayFieldLayout.h"
 
 namespace vyr {
@@ -135,6 +138,30 @@ TEST_F(ShapeExchangeTest, ANewGameDuringAnExchangeStartsInThePlainContainer) {
     EXPECT_EQ(Shapes()->InstalledShape(), TypeVariousShape::ShapeT0);
     EXPECT_EQ(Containers(), 1u);
     EXPECT_EQ(Play("drop 0\ndrop 1"), "");
+}
+
+TEST_F(ShapeExchangeTest, AGlideBegunBeforeAnExchangeWaitsForTheNewContainer) {
+    ASSERT_TRUE(StartWithBoard(1)) << error;
+    ASSERT_TRUE(RunUntil([this] { return scene->FindObjectOfType<UserControl>()->CanDropFruit(); },
+                         5.0) < 5.0);
+    const Fruit* held = Field().currentFruit.Get();
+    const int spawned = Field().fruitSpawned;
+    const Vec2 at = Camera::Main()->WorldToScreen({3.0f, PlayFieldLayout::LineHeight() - 3.0f});
+    Input::FeedPointerDown(0, at, false);
+    runner->RunFrames(1);
+    Input::FeedPointerUp(0, at, false);
+    runner->RunFrames(1);
+    ASSERT_TRUE(scene->FindObjectOfType<UserControl>()->inChaseDrop) << "a glide is on its way";
+
+    Shapes()->ChangeBottomShape(3);
+    while (Shapes()->IsExchanging()) {
+        runner->RunFrames(1);
+        ASSERT_EQ(Field().currentFruit.Get(), held) << "nothing is dropped into the open floor";
+        ASSERT_EQ(Field().fruitSpawned, spawned);
+    }
+    RunUntil([&] { return Field().currentFruit.Get() != held; }, 2.0);
+    EXPECT_NE(Field().currentFruit.Get(), held) << "the glide ends in a drop after the exchange";
+    EXPECT_NEAR(Field().spawnObj->transform.Position().x, 3.0f, 0.2f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -68,6 +70,11 @@ public:
         claims.push_back({worldPos, addAmount, endAmount, delay});
     }
     void OpenMenu() override { ++openMenuCalls; }
+    /// The last daily-challenge panel pushed: goal, merges, fruit entry.
+    std::array<int, 3> challengePanel{-1, -1, -1};
+    void UpdateDailyChallengeDisplay(int goal, int merged, int fruitIndex) override {
+        challengePanel = {goal, merged, fruitIndex};
+    }
 };
 
 }  // namespace vyr::test

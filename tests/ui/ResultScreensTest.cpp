@@ -133,16 +133,25 @@ TEST(ResultScreensTest, ChallengeRewardOfThreeHammersCreditsThreeOrSixOnceOnly) 
         const char* name;
         bool doubled;
         int credited;
+        /// Shown by the completed challenge, which credits the reward with the completion.
+        bool creditedOnShow;
     };
-    for (const Case& c : {Case{"plain", false, 3}, Case{"doubled", true, 6}}) {
+    for (const Case& c : {Case{"plain", false, 3, false}, Case{"doubled", true, 6, false},
+                          Case{"plain, credited on show", false, 3, true},
+                          Case{"doubled, credited on show", true, 6, true}}) {
         SCOPED_TRACE(c.name);
         Settled s;
         s.world.AdNetwork()->QueueOutcome(AdOutcome::Complete, DesktopAdNetwork::Format::Rewarded);
         auto* popup = UIGroup::GetScreen<PopupLevelWin>();
         ASSERT_NE(popup, nullptr);
         const int before = s.player->hammer;
-        popup->SetupReward(CurrencyType::Hammer, 3);
-        popup->Show();
+        if (c.creditedOnShow) {
+            popup->ShowDailyChallengeReward(static_cast<int>(CurrencyType::Hammer), 3);
+            EXPECT_EQ(s.player->hammer, before + 3) << "in the record before any claim";
+        } else {
+            popup->SetupReward(CurrencyType::Hammer, 3);
+            popup->Show();
+        }
         EXPECT_EQ(popup->rewardAmountText->text, "x3");
         EXPECT_EQ(popup->rewardIcon->sprite.texture, popup->rewardHammerSprite.texture);
         s.world.RunSeconds(0.5f);

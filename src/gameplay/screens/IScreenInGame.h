@@ -60,6 +60,10 @@ public:
     /// What the menu button does (Escape on a desktop): opens the in-game menu unless a fruit
     /// is being picked for a helper.
     virtual void OpenMenu() = 0;
+    /// The daily-challenge panel: "Goal: n", the merges so far, and the icon of fruit entry
+    /// `currentFruitIndex` (0-based) of the current theme.
+    virtual void UpdateDailyChallengeDisplay(int challengeGoal, int currentMerged,
+                                             int currentFruitIndex) = 0;
 };
 
 }  // namespace vyr

@@ -10,6 +10,7 @@
 
 #include "platform/physics/Box2DConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
@@ -46,6 +47,16 @@ void Call(Component& c, ContactReports::Phase phase, bool trigger, const Contact
         else
             c.OnContactExit(info);
     }
+}
+
+/// Neither body moves: Box2D leaves such a contact as it is.
+bool Resting(const b2Contact* contact) {
+    return !contact->GetFixtureA()->GetBody()->IsAwake() &&
+           !contact->GetFixtureB()->GetBody()->IsAwake();
+}
+
+bool IsSensorPair(const b2Contact* contact) {
+    return contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
 }
 
 }  // namespace
@@ -131,6 +142,17 @@ void ContactReports::EndContact(b2Contact* contact) {
     for (Resolved& resolved : m_Resolved) {
         if (resolved.contact == contact) resolved.contact = nullptr;
     }
+    if (!m_RestingThisStep) {
+        // Resting stays may yet be placed among this step's stays, which are found by contact.
+        for (std::size_t i = m_StayBegin; i < m_StayEnd; ++i) {
+            if (m_Queue[i].contact == contact) m_Queue[i].contact = nullptr;
+        }
+    }
+}
+
+bool ContactReports::BegunThisStep(const b2Contact* contact) const {
+    return !m_BegunThisStep.empty() &&
+           std::binary_search(m_BegunThisStep.begin(), m_BegunThisStep.end(), contact);
 }
 
 void ContactReports::BeginStep() {
@@ -138,18 +160,22 @@ void ContactReports::BeginStep() {
 }
 
 void ContactReports::EndStep(b2World& world) {
+    // Kept sorted until the next step: the reports of this one may still place resting stays.
     std::sort(m_BegunThisStep.begin(), m_BegunThisStep.end());
     m_Resolving.clear();
+    m_World = &world;
+    m_RestingThisStep =
+        m_RestingNextStep || Physics::RestingStayReports() == RestingStays::EveryStep;
+    m_RestingNextStep = false;
+    m_StayBegin = m_Queue.size();
     // Box2D keeps its contact list in order (new contacts go in front), so the pairs resolved
     // last step come up again in the order they were resolved; ended ones were blanked.
     std::size_t last = 0;
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        if (!m_BegunThisStep.empty() &&
-            std::binary_search(m_BegunThisStep.begin(), m_BegunThisStep.end(), c)) {
-            continue;
-        }
+        if (!c->IsTouching() || BegunThisStep(c)) continue;
+        if (!m_RestingThisStep && Resting(c) && !IsSensorPair(c)) continue;
         Report& r = m_Queue.emplace_back(MakeReport(c, Phase::Stay));
+        r.contact = c;
         if (r.trigger || c->GetManifold()->pointCount == 0) continue;
         while (last < m_Resolved.size() && m_Resolved[last].contact == nullptr) ++last;
         const Resolved* previous = nullptr;
@@ -158,7 +184,49 @@ void ContactReports::EndStep(b2World& world) {
         ResolvePoint(c, r, previous);
     }
     m_Resolved.swap(m_Resolving);
-    m_BegunThisStep.clear();
+    m_StayEnd = m_Queue.size();
+}
+
+void ContactReports::RequestRestingPass() {
+    if (Physics::RestingStayReports() == RestingStays::EveryStep) return;
+    m_RestingNextStep = true;
+    if (m_Dispatching && !m_RestingThisStep && m_World) InsertRemainingRestingStays(*m_World);
+}
+
+void ContactReports::InsertRemainingRestingStays(b2World& world) {
+    m_RestingThisStep = true;
+    const std::size_t from = std::max(m_Delivering + 1, m_StayBegin);
+    if (from > m_StayEnd) return;  // past the stays: a report every step had them all by now
+    // The queued stays are in list order and no contact begins before the next step, so a
+    // touching contact that is not among them is one held back as resting: it goes just before
+    // the next queued stay that follows it in the list.
+    std::vector<std::pair<std::size_t, b2Contact*>> held;
+    std::size_t next = m_StayBegin;
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || BegunThisStep(c)) continue;
+        while (next < m_StayEnd && m_Queue[next].contact == nullptr) ++next;
+        if (next < m_StayEnd && m_Queue[next].contact == c) {
+            ++next;
+            continue;
+        }
+        if (next >= from) held.emplace_back(next, c);
+    }
+    if (held.empty()) return;
+    std::vector<Report> queue;
+    queue.reserve(m_Queue.size() + held.size());
+    std::size_t copied = 0;
+    for (const auto& [place, contact] : held) {
+        queue.insert(queue.end(), m_Queue.begin() + copied, m_Queue.begin() + place);
+        copied = place;
+        Report& r = queue.emplace_back(MakeReport(contact, Phase::Stay));
+        r.contact = contact;
+        if (!r.trigger && contact->GetManifold()->pointCount > 0) {
+            WorkOutPoint(contact, r.point, r.normal);
+        }
+    }
+    queue.insert(queue.end(), m_Queue.begin() + copied, m_Queue.end());
+    m_Queue.swap(queue);
+    m_StayEnd += held.size();
 }
 
 void ContactReports::Forget(const Collider* collider) {
@@ -173,11 +241,14 @@ void ContactReports::Dispatch() {
     m_Dispatching = true;
     // Index loop: handlers append (the ends of contacts they break) while we walk.
     for (std::size_t i = 0; i < m_Queue.size(); ++i) {
+        m_Delivering = i;
         Deliver(i, true);
         Deliver(i, false);
     }
     m_Queue.clear();
     m_ExitObjects.clear();
+    m_StayBegin = m_StayEnd = m_Delivering = 0;
+    m_World = nullptr;
     m_Dispatching = false;
 }
 

@@ -21,6 +21,12 @@ class SceneObject;
 /// Collects the contact and trigger reports of a world while Box2D steps (and while bodies and
 /// fixtures go away between steps), then delivers them after the step, when no Box2D call is in
 /// progress. Also the world's collision filter (the layer matrix). Part of PhysicsWorld.
+///
+/// Stays of contacts whose bodies both rest (asleep, or fixed) follow `Physics::RestingStays`:
+/// every step, or only at the steps a resting pass is asked for. A pass asked for during the
+/// delivery of a step adds that step's remaining resting stays in their places, then covers the
+/// whole next step, so they arrive exactly where a report every step would have put the first
+/// one after the change. Trigger stays are never held back.
 class ContactReports final : public b2ContactListener, public b2ContactFilter {
 public:
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
@@ -38,6 +44,8 @@ public:
         /// Exits only: 1 + index of the objects standing for each side, kept from when the
         /// contact ended (a collider may have left its body by the time the exit is delivered).
         std::uint32_t exitObjects = 0;
+        /// Stays only: the contact, null once it ended (to place resting stays among them).
+        const b2Contact* contact = nullptr;
     };
 
     void BeginContact(b2Contact* contact) override;
@@ -54,6 +62,9 @@ public:
     /// Drops the collider from every queued report; called when it is destroyed.
     void Forget(const Collider* collider);
     std::size_t Queued() const { return m_Queue.size(); }
+    /// Asks for stays of the pairs at rest at the next step (and for the rest of this step's,
+    /// when delivering). Nothing to do while every step reports them.
+    void RequestRestingPass();
 
 private:
     /// The world point and normal of a pair found at rest (neither body awake) at a step, and
@@ -72,6 +83,10 @@ private:
     /// After a handler: whether the rest of the receiver's components still get the report.
     bool StillDue(std::size_t index, bool toA, const Collider* self, const Collider* other,
                   bool guarded) const;
+    bool BegunThisStep(const b2Contact* contact) const;
+    /// Queues the stays of this step's resting pairs that come after the report being
+    /// delivered, each in its place among the queued stays.
+    void InsertRemainingRestingStays(b2World& world);
 
     struct ExitObjects {
         WeakRef<SceneObject> a;
@@ -84,6 +99,12 @@ private:
     std::vector<b2Contact*> m_BegunThisStep;
     std::vector<Resolved> m_Resolved;   ///< of the last step's resting stays, in list order
     std::vector<Resolved> m_Resolving;  ///< of this step's, while it ends
+    b2World* m_World = nullptr;         ///< the world of the step being delivered
+    std::size_t m_StayBegin = 0;        ///< the queue's stays of the step: [begin, end)
+    std::size_t m_StayEnd = 0;
+    std::size_t m_Delivering = 0;  ///< index of the report being delivered
+    bool m_RestingNextStep = false;
+    bool m_RestingThisStep = false;  ///< this step's resting stays are (or are being) queued
     bool m_Dispatching = false;
 };
 

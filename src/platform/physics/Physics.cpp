@@ -26,8 +26,13 @@ namespace {
 const Vec2 DEFAULT_GRAVITY{0.0f, -9.81f};
 Vec2 s_Gravity = DEFAULT_GRAVITY;
 
-// The value only: worlds belong to scenes, and none is alive at a reset.
-const EngineState::Facility kGravity{[] { s_Gravity = DEFAULT_GRAVITY; }};
+RestingStays s_RestingStays = RestingStays::EveryStep;
+
+// The values only: worlds belong to scenes, and none is alive at a reset.
+const EngineState::Facility kGravity{[] {
+    s_Gravity = DEFAULT_GRAVITY;
+    s_RestingStays = RestingStays::EveryStep;
+}};
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -93,6 +98,18 @@ void Physics::FixedStep(Scene& scene) {
 
 void Physics::SyncTransforms(Scene& scene) {
     if (PhysicsWorld* world = PhysicsWorld::Find(scene)) world->SyncTransforms();
+}
+
+RestingStays Physics::RestingStayReports() {
+    return s_RestingStays;
+}
+
+void Physics::SetRestingStayReports(RestingStays mode) {
+    s_RestingStays = mode;
+}
+
+void Physics::ReportRestingContacts(Scene& scene) {
+    if (PhysicsWorld* world = PhysicsWorld::Find(scene)) world->Reports().RequestRestingPass();
 }
 
 Vec2 Physics::Gravity() {

@@ -13,6 +13,12 @@ namespace vyr {
 class Collider;
 class Scene;
 
+/// Which stays a contact gets while both its bodies rest (asleep, or fixed): one every step, or
+/// one only at the steps that follow `Physics::ReportRestingContacts`. A pile at rest then costs
+/// its listeners nothing until something it depends on changes. Triggers report every step
+/// either way.
+enum class RestingStays { EveryStep, OnRequest };
+
 /// The physics entry points for the frame loop and game code: stepping, gravity and queries.
 /// Queries see the world as of its last step (or `SyncTransforms`): a transform moved since is
 /// found at its old place until then. They find enabled colliders of simulated bodies on a
@@ -30,6 +36,14 @@ public:
     static void FixedStep(Scene& scene);
     /// Pushes transforms moved by game code into their bodies now.
     static void SyncTransforms(Scene& scene);
+
+    /// The stays of resting pairs in every world; default EveryStep.
+    static RestingStays RestingStayReports();
+    static void SetRestingStayReports(RestingStays mode);
+    /// With OnRequest: the pairs at rest get a stay at the next step, and, when called during the
+    /// reports of a step, the rest of that step's too, each in its place. For whatever changes
+    /// what such a report would do without a body moving. Allowed inside physics reports.
+    static void ReportRestingContacts(Scene& scene);
 
     /// Gravity of every world, world units per second squared; default (0, -9.81).
     static Vec2 Gravity();

@@ -6,7 +6,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/core/EngineState.h"
@@ -32,30 +34,44 @@ void AddStops(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops) 
     }
 }
 
+/// The straight value of a premultiplied channel `c` under alpha `a` at [a * 256 + c]: the
+/// division (rounded, clamped; zero under no alpha) done once for every pair, not per pixel.
+const std::array<std::uint8_t, 256 * 256>& StraightTable() {
+    static const std::array<std::uint8_t, 256 * 256> table = [] {
+        std::array<std::uint8_t, 256 * 256> t{};
+        for (std::uint32_t a = 1; a < 256; ++a) {
+            for (std::uint32_t c = 0; c < 256; ++c) {
+                t[a * 256 + c] =
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 // Cairo stores premultiplied alpha in native-endian ARGB words; textures hold straight RGBA
-// bytes, so each colour channel is divided by alpha (rounded).
+// bytes. The rows are copied as they are (no zeroed buffer first), then turned word by word.
 void UnpremultiplyInto(const unsigned char* data, int stride, int width, int height,
                        std::vector<std::uint8_t>& out) {
-    out.resize(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t argb = row[x];
-            const std::uint32_t a = argb >> 24;
-            std::uint8_t* p = &out[(static_cast<std::size_t>(y) * width + x) * 4];
-            if (a == 0) {
-                p[0] = p[1] = p[2] = p[3] = 0;
-                continue;
-            }
-            auto straight = [a](std::uint32_t c) {
-                return static_cast<std::uint8_t>(
-                    std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
-            };
-            p[0] = straight((argb >> 16) & 0xFF);
-            p[1] = straight((argb >> 8) & 0xFF);
-            p[2] = straight(argb & 0xFF);
-            p[3] = static_cast<std::uint8_t>(a);
-        }
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    out.clear();
+    if (static_cast<std::size_t>(stride) == row) {
+        out.assign(data, data + row * height);
+    } else {
+        out.reserve(row * height);
+        for (int y = 0; y < height; ++y)
+            out.insert(out.end(), data + y * stride, data + y * stride + row);
+    }
+    const std::uint8_t* table = StraightTable().data();
+    for (std::uint8_t* p = out.data(); p != out.data() + out.size(); p += 4) {
+        std::uint32_t argb;
+        std::memcpy(&argb, p, 4);
+        const std::uint8_t* straight = table + (argb >> 24) * 256;
+        p[0] = straight[(argb >> 16) & 0xFF];
+        p[1] = straight[(argb >> 8) & 0xFF];
+        p[2] = straight[argb & 0xFF];
+        p[3] = static_cast<std::uint8_t>(argb >> 24);
     }
 }
 

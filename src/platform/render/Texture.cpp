@@ -45,7 +45,12 @@ Texture::Texture(int width, int height) : Texture() {
     }
     m_Width = width;
     m_Height = height;
-    m_Pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+void Texture::Materialize() const {
+    if (m_Pixels.empty() && !IsEmpty()) {
+        m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height * 4, 0);
+    }
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Texture() {
@@ -100,8 +105,9 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         SDL_LockSurface(rgba);
         const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
         const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+        std::uint8_t* pixels = texture->MutablePixels().data();
         for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(texture->m_Pixels.data() + y * row, src + y * rgba->pitch, row);
+            std::memcpy(pixels + y * row, src + y * rgba->pitch, row);
         }
         SDL_UnlockSurface(rgba);
     }
@@ -110,13 +116,14 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 Color Texture::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return Color::Clear();
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || m_Pixels.empty()) return Color::Clear();
     const std::uint8_t* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
     return Color::Rgba8(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    Materialize();
     std::uint8_t* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -128,6 +135,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 void Texture::Fill(Color color) {
     const std::uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                    ToByte(color.a)};
+    Materialize();
     for (std::size_t i = 0; i < m_Pixels.size(); i += 4) std::memcpy(&m_Pixels[i], bytes, 4);
     MarkChanged();
 }
@@ -144,7 +152,7 @@ bool Texture::SavePng(const std::string& path) const {
         return false;
     }
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_Pixels.data()), m_Width,
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Pixels().data()), m_Width,
                                            m_Height, 32, m_Width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Log::Error("Texture: cannot prepare '" + path + "' (" + SDL_GetError() + ")");

@@ -27,7 +27,8 @@ public:
     /// An empty (0x0) texture.
     Texture();
     /// A transparent texture of width x height pixels. A negative, zero or oversized side logs
-    /// a warning and makes an empty texture.
+    /// a warning and makes an empty texture. Its pixels take no memory until they are read or
+    /// written (art that is sized but never drawn costs nothing).
     Texture(int width, int height);
     /// Takes `rgba` (width * height * 4 bytes). A buffer of the wrong length or a bad size logs
     /// an error and makes an empty texture.
@@ -53,9 +54,15 @@ public:
     Rect Bounds() const { return {0, 0, float(m_Width), float(m_Height)}; }
 
     /// Read-only pixel bytes (RGBA, row-major, rows top to bottom).
-    const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
+    const std::vector<std::uint8_t>& Pixels() const {
+        Materialize();
+        return m_Pixels;
+    }
     /// Writable pixel bytes; call `MarkChanged()` after writing so renderers upload again.
-    std::vector<std::uint8_t>& MutablePixels() { return m_Pixels; }
+    std::vector<std::uint8_t>& MutablePixels() {
+        Materialize();
+        return m_Pixels;
+    }
     void MarkChanged() { ++m_Version; }
     /// The colour of one pixel; transparent black outside the texture.
     Color PixelAt(int x, int y) const;
@@ -78,9 +85,12 @@ public:
     std::weak_ptr<const void> LifeToken() const { return m_Life; }
 
 private:
+    /// A transparent texture keeps no bytes until asked for them.
+    void Materialize() const;
+
     int m_Width = 0;
     int m_Height = 0;
-    std::vector<std::uint8_t> m_Pixels;
+    mutable std::vector<std::uint8_t> m_Pixels;
     TextureFilter m_Filter = TextureFilter::Linear;
     std::uint64_t m_Id = 0;
     std::uint32_t m_Version = 0;

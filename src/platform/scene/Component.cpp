@@ -17,6 +17,7 @@ Scene& Component::GetScene() const {
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) return;
     m_Enabled = enabled;
+    SceneObject::NoteStructureChange();
     if (!m_Owner || m_Owner->IsUnderConstruction() || !m_Owner->ActiveInHierarchy()) return;
     if (enabled) {
         m_Owner->GetScene().Activate(this);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <cstddef>
+#include <typeinfo>
 
 #include "platform/core/Vec2.h"
 #include "platform/routine/Routine.h"
@@ -82,6 +83,8 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* m_Owner = nullptr;
+    /// The class it was made as (AddComponent's); null if made otherwise.
+    const std::type_info* m_MadeAs = nullptr;
     uint8_t m_FrameHooks = ALL_FRAME_HOOKS;
     bool m_Enabled = true;
     bool m_Awoken = false;

@@ -153,12 +153,14 @@ void Scene::RunLateUpdate() {
 
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->IsDestroyPending()) return;
+    SceneObject::NoteStructureChange();
     MarkSubtreePending(*object);
     m_PendingObjects.emplace_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || component->IsDestroyPending()) return;
+    SceneObject::NoteStructureChange();
     component->MarkDestroyPending();
     m_PendingComponents.emplace_back(component);
 }
@@ -187,6 +189,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyComponentNow(Component* c) {
+    SceneObject::NoteStructureChange();
     c->MarkDestroyPending();
     Deactivate(c);
     c->StopAllRoutines();
@@ -211,6 +214,7 @@ void Scene::CollectComponents(SceneObject& object, std::vector<WeakRef<Component
 }
 
 void Scene::DestroyNow(SceneObject* object) {
+    SceneObject::NoteStructureChange();
     object->MarkDestroyPending();
     // Disable the whole subtree first, then tell every component it is going, then free it.
     std::vector<WeakRef<Component>> components;

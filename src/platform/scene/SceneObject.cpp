@@ -20,6 +20,7 @@ SceneObject::~SceneObject() {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Owner = this;
+    NoteStructureChange();
     m_Components.push_back(std::move(component));
     m_Scene.Register(raw);
     if (m_ActiveInHierarchy && !IsUnderConstruction()) m_Scene.Activate(raw);
@@ -35,6 +36,7 @@ bool SceneObject::IsUnderConstruction() const {
 void SceneObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;
+    NoteStructureChange();
     RefreshHierarchyActive(m_Parent ? m_Parent->m_ActiveInHierarchy : true);
 }
 
@@ -116,6 +118,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         Log::Error("SetParent: '" + m_Name + "' cannot be moved under itself or its descendant");
         return;
     }
+    NoteStructureChange();
     Vec3 worldPosition = transform.Position();
     Vec3 worldEuler = transform.EulerAngles();
     Vec3 worldScale = transform.LossyScale();

@@ -67,6 +67,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         component->m_FrameHooks = FrameHooksOf<T>();
+        static_cast<Component*>(raw)->m_MadeAs = &typeid(T);
         Attach(std::move(component));
         return raw;
     }
@@ -116,6 +117,13 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
+    /// Changes whenever any object is re-parented, switched on or off, gains a component or is
+    /// asked to be destroyed, or any component is switched on or off or asked to be destroyed:
+    /// what an object inherits from its parents (groups above a button, the canvas above a
+    /// panel) may be cached until it moves. Never goes back to a value it had.
+    static uint64_t StructureVersion() { return s_StructureVersion; }
+    static void NoteStructureChange() { ++s_StructureVersion; }
+
     /// Kept when the scene is reloaded (roots only; a child is moved to the root first).
     void SetDontDestroyOnLoad();
     bool IsDontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
@@ -133,16 +141,23 @@ public:
         return true;
     }
 
-private:
     /// `c` as a T, or null. Look-ups mostly ask for a component's own class (a contact handler
-    /// asking for the other fruit, say), which the type check answers without a cast's search.
+    /// asking for the other fruit, say), which the class it was made as answers by identity,
+    /// without comparing type names or a cast's search.
     template <class T>
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+            if (c->m_MadeAs == &typeid(T)) return static_cast<T*>(c);
+            // The programs link the engine and the game statically: a class has one identity,
+            // so a final class is a component's own class or none of its bases.
+            if constexpr (std::is_final_v<T>) {
+                if (c->m_MadeAs) return nullptr;
+            }
         }
         return dynamic_cast<T*>(c);
     }
+
+private:
     /// Which per-frame hooks T declares itself or inherits from a class that declares them: a
     /// hook taken straight from Component is the empty one.
     template <class T>
@@ -164,6 +179,9 @@ private:
     void UpdateHierarchyFlags(bool parentActive, std::vector<WeakRef<SceneObject>>& changed);
     bool IsUnderConstruction() const;
     std::unique_ptr<SceneObject> DetachFromParent();
+
+    // Not reset with the engine: a cache must never see a version of before the reset again.
+    static inline uint64_t s_StructureVersion = 0;
 
     Scene& m_Scene;
     std::string m_Name;

@@ -31,7 +31,26 @@ void Button::SetInteractable(bool interactable) {
 }
 
 bool Button::IsInteractable() const {
-    return m_Interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(Owner());
+    return m_Interactable && IsActiveAndEnabled() && GroupsInteractable();
+}
+
+bool Button::GroupsInteractable() const {
+    const uint64_t structure = SceneObject::StructureVersion();
+    const uint64_t version = CanvasGroup::Version();
+    if (structure != m_GroupsSeenStructure || version != m_GroupsSeenVersion) {
+        m_GroupsSeenStructure = structure;
+        m_GroupsSeenVersion = version;
+        m_GroupsInteractable = CanvasGroup::EffectiveInteractable(Owner());
+    }
+    return m_GroupsInteractable;
+}
+
+void Button::FindParts() const {
+    const uint64_t structure = SceneObject::StructureVersion();
+    if (structure == m_PartsSeen) return;
+    m_PartsSeen = structure;
+    m_OwnGraphic = Owner().GetComponent<Graphic>();
+    m_Rect = Owner().GetComponent<RectTransform>();
 }
 
 Button::VisualState Button::CurrentVisualState() const {
@@ -41,7 +60,8 @@ Button::VisualState Button::CurrentVisualState() const {
 
 Graphic* Button::TargetGraphic() const {
     if (Graphic* g = m_TargetGraphic.Get()) return g;
-    return Owner().GetComponent<Graphic>();
+    FindParts();
+    return m_OwnGraphic.Get();
 }
 
 bool Button::Click() {
@@ -83,7 +103,8 @@ void Button::ApplyVisualState() {
                         : state == VisualState::Pressed ? pressedColor
                                                         : normalColor);
     }
-    if (auto* rt = Owner().GetComponent<RectTransform>()) {
+    FindParts();
+    if (RectTransform* rt = m_Rect.Get()) {
         rt->feedbackScale = state == VisualState::Pressed ? pressedScale : 1.0f;
     }
 }

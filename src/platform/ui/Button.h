@@ -10,6 +10,8 @@
 
 namespace vyr {
 
+class RectTransform;
+
 /// A clickable UI element. A click is a press and a release both on this button (release
 /// anywhere else is no click), while it is interactable. While pressed it shrinks to
 /// `pressedScale` and tints its graphic `pressedColor`; when not interactable (itself or
@@ -53,15 +55,26 @@ public:
 
     void OnEnable() override { ApplyVisualState(); }
     void OnDisable() override;
-    /// Follows group changes made during the frame.
+    /// Follows group changes made during the frame (and colours set since).
     void LateUpdate() override { ApplyVisualState(); }
 
 private:
     void ApplyVisualState();
+    /// Whether the groups above let it be used: walked again only after a group or the
+    /// hierarchy changed, so a still screen costs its buttons nothing.
+    bool GroupsInteractable() const;
+    void FindParts() const;
 
     WeakRef<Graphic> m_TargetGraphic;
     bool m_Interactable = true;
     bool m_Pressed = false;
+    mutable uint64_t m_GroupsSeenStructure = ~0ull;
+    mutable uint64_t m_GroupsSeenVersion = ~0ull;
+    mutable bool m_GroupsInteractable = true;
+    /// The first graphic and the rect transform of the object, as of `m_PartsSeen`.
+    mutable WeakRef<Graphic> m_OwnGraphic;
+    mutable WeakRef<RectTransform> m_Rect;
+    mutable uint64_t m_PartsSeen = ~0ull;
 };
 
 }  // namespace vyr

@@ -12,8 +12,9 @@ template <class F>
 void ForEachGroup(const SceneObject& object, F&& visit) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (const auto& c : o->Components()) {
+            const auto* g = SceneObject::As<CanvasGroup>(c.get());
+            if (!g || !g->Enabled() || g->IsDestroyPending()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups;
         }
@@ -22,6 +23,12 @@ void ForEachGroup(const SceneObject& object, F&& visit) {
 }
 
 }  // namespace
+
+GroupSwitch& GroupSwitch::operator=(bool on) {
+    if (on != m_On) ++CanvasGroup::s_Version;
+    m_On = on;
+    return *this;
+}
 
 float CanvasGroup::ClampedAlpha() const {
     if (!std::isfinite(alpha)) return 0.0f;

@@ -49,7 +49,9 @@ void GameSoundPlayer::Setup(AudioOutput* output, std::shared_ptr<const SoundBank
     m_Output = output;
     m_Bank = std::move(bank);
     if (m_Output && !m_Bank) {
-        m_Building = std::async(std::launch::async, [] { return SoundBank::Build(true); });
+        m_Building = std::async(std::launch::async, [stop = m_StopBuilding] {
+            return SoundBank::Build(true, stop.get());
+        });
     }
 }
 
@@ -64,7 +66,9 @@ void GameSoundPlayer::OnDestroy() {
         Button::SetClickObserver({});
     }
     if (m_Output) m_Output->Mixer().SetMusic(nullptr);
-    // A bank still being built is waited for here: its thread must not outlive the scene.
+    // A bank still being built is waited for here: its thread must not outlive the scene. It
+    // is told to stop first, so a game quitting soon after its start does not wait for the music.
+    m_StopBuilding->store(true, std::memory_order_relaxed);
     if (m_Building.valid()) m_Building.wait();
 }
 

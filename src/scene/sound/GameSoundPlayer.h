@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -40,6 +41,7 @@ private:
     AudioOutput* m_Output = nullptr;
     std::shared_ptr<const SoundBank> m_Bank;
     std::future<std::shared_ptr<const SoundBank>> m_Building;
+    std::shared_ptr<std::atomic<bool>> m_StopBuilding = std::make_shared<std::atomic<bool>>(false);
     unsigned m_Plays = 0;
 };
 

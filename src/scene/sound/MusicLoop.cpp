@@ -134,9 +134,11 @@ void FoldOnto(AudioClip& clip, int frames) {
 
 }  // namespace
 
-AudioClip MusicLoop() {
+AudioClip MusicLoop(const std::atomic<bool>* stop) {
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     AudioClip pad, rest;
     for (int bar = 0; bar < BARS; ++bar) {
+        if (stopped()) return {};
         const Chord& chord = PROGRESSION[std::size_t(bar % 4)];
         AddPad(pad, bar, chord);
         AddBassAndPulse(rest, bar, chord);
@@ -148,9 +150,11 @@ AudioClip MusicLoop() {
 
     const int frames = int(BARS * BAR * AUDIO_SAMPLE_RATE);
     FoldOnto(pad, frames);
+    if (stopped()) return {};
     ApplyChorus(pad, {.delayMs = 16.0f, .depthMs = 4.0f, .rateHz = 0.35f, .mix = 0.5f});
     FoldOnto(rest, frames);
     for (std::size_t i = 0; i < rest.samples.size(); ++i) rest.samples[i] += pad.samples[i];
+    if (stopped()) return {};
     ApplyReverbLooped(rest, {.roomSize = 0.7f, .damping = 0.5f, .wet = 0.22f});
     rest.Normalize(0.32f);
     return rest;

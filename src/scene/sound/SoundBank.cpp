@@ -15,7 +15,7 @@ std::shared_ptr<const AudioClip> Share(AudioClip clip) {
 
 }  // namespace
 
-std::shared_ptr<const SoundBank> SoundBank::Build(bool withMusic) {
+std::shared_ptr<const SoundBank> SoundBank::Build(bool withMusic, const std::atomic<bool>* stop) {
     auto bank = std::make_shared<SoundBank>();
     bank->m_Drop = Share(sound_effects::Drop());
     for (int i = 0; i < MERGE_STEPS; ++i)
@@ -27,7 +27,7 @@ std::shared_ptr<const SoundBank> SoundBank::Build(bool withMusic) {
     bank->m_Tick = Share(sound_effects::CountdownTick());
     bank->m_GameOver = Share(sound_effects::GameOver());
     bank->m_Reward = Share(sound_effects::RewardTing());
-    if (withMusic) bank->m_Music = Share(MusicLoop());
+    if (withMusic) bank->m_Music = Share(MusicLoop(stop));
     return bank;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 #include "framework/GameSound.h"
@@ -17,8 +18,9 @@ public:
     static constexpr int MERGE_STEPS = 11;
     static constexpr int COMBO_STEPS = 8;
 
-    /// Every effect, and the music loop when `withMusic`.
-    static std::shared_ptr<const SoundBank> Build(bool withMusic = true);
+    /// Every effect, and the music loop when `withMusic` (an empty one once `*stop` is set).
+    static std::shared_ptr<const SoundBank> Build(bool withMusic = true,
+                                                  const std::atomic<bool>* stop = nullptr);
 
     /// The clip of a cue: a merge pop by fruit type (1 ... 11; others clamp), a combo chime by
     /// chain length (2 and up).

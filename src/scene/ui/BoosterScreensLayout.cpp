@@ -1,7 +1,7 @@
 #include "scene/ui/BoosterScreensLayout.h"
 
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "scene/ui/ResultLayoutParts.h"
 #include "ui/PopupHelperBomb.h"
 #include "ui/PopupHelperChange.h"
 #include "ui/PopupLuckyGift.h"
@@ -11,14 +11,7 @@
 
 namespace vyr {
 
-namespace {
-
-template <class Screen>
-Screen* BuildUnder(SceneObject& canvas, const char* name, Screen* (*build)(SceneObject&)) {
-    return build(*canvas.GetScene().CreateObject(name, &canvas));
-}
-
-}  // namespace
+using result_parts::BuildUnder;
 
 void BuildBoosterScreens(SceneObject& canvas) {
     std::vector<ScreenUI*> plain;

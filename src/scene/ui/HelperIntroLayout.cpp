@@ -5,7 +5,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/BoosterSprites.h"
 #include "scene/ui/HomeSprites.h"
@@ -30,7 +29,6 @@ constexpr float EMBLEM_SCALE = 1.3f;
 constexpr float TEXT_Y = -110.0f;
 constexpr float TEXT_FONT = 42.0f;
 constexpr float OK_Y = -290.0f;
-constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
 constexpr float FADE_SECONDS = 0.25f;
 
 // The story card: one row per helper.
@@ -49,10 +47,7 @@ SceneObject* IntroCard(SceneObject& root, const Sprite& face, const char* text, 
     Backdrop(root);
     SceneObject* card = Card(root, art.helperIntroCard);
     Ribbon(*card, art.titleNewHelper, INTRO_CARD.y);
-    Image* rays = Picture(*card, "Rays", {0.0f, EMBLEM_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS * 0.6f, RAYS * 0.6f};
-    rays->color = RAYS_TINT;
-    rays->raycastTarget = false;
+    LightRays(*card, {0.0f, EMBLEM_Y}, RAYS * 0.6f, RAYS_TINT);
     Image* icon = Picture(*card, "HelperFace", {0.0f, EMBLEM_Y}, face);
     icon->raycastTarget = false;
     icon->Owner().transform.SetLocalScale({EMBLEM_SCALE, EMBLEM_SCALE, 1.0f});

@@ -2,8 +2,6 @@
 #include "art/PanelPalette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -33,10 +31,8 @@ ScreenLevelWin* BuildScreenLevelWin(SceneObject& root) {
     Backdrop(root);
     SceneObject* card = Card(root, art.winCard);
     Ribbon(*card, art.titleWin, WIN_CARD.y);
-    Image* rays = Picture(*card, "Rays", {0.0f, EMBLEM_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {WIN_CARD.x * 0.7f, WIN_CARD.x * 0.7f};
-    rays->color = palette::SUNSHINE.WithAlpha(0xB0 / 255.0f);
-    rays->raycastTarget = false;
+    LightRays(*card, {0.0f, EMBLEM_Y}, WIN_CARD.x * 0.7f,
+              palette::SUNSHINE.WithAlpha(0xB0 / 255.0f));
     Picture(*card, "Trophy", {0.0f, EMBLEM_Y}, art.trophy);
     Caption(*card, "Caption", {0.0f, CAPTION_Y}, {WIN_CARD.x - 80.0f, 70.0f}, "Well played!",
             CAPTION_FONT, palette::TEXT_DARK);

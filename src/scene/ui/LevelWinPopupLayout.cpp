@@ -3,9 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "progression/PopupLevelWin.h"
-#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -25,7 +23,6 @@ constexpr float CAPTION_Y = -150.0f;
 constexpr float CAPTION_FONT = 40.0f;
 constexpr float BUTTONS_Y = -300.0f;
 constexpr float BUTTONS_X = 200.0f;
-constexpr Color RAYS_TINT = palette::SUNSHINE.WithAlpha(0xA0 / 255.0f);
 
 }  // namespace
 
@@ -40,10 +37,7 @@ PopupLevelWin* BuildPopupLevelWin(SceneObject& root) {
     SceneObject* card = Card(root, art.rewardCard);
     popup->mainPanel = card;
     Ribbon(*card, art.titleChallenge, REWARD_CARD.y);
-    Image* rays = Picture(*card, "Rays", {0.0f, ICON_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS * 0.7f, RAYS * 0.7f};
-    rays->color = RAYS_TINT;
-    rays->raycastTarget = false;
+    LightRays(*card, {0.0f, ICON_Y}, RAYS * 0.7f, RAYS_TINT);
     popup->rewardIcon = Picture(*card, "RewardIcon", {0.0f, ICON_Y}, art.ticket);
     popup->rewardIcon->raycastTarget = false;
     popup->rewardAmountText = Caption(*card, "Amount", {0.0f, AMOUNT_Y}, {REWARD_CARD.x, 120.0f},

@@ -3,8 +3,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/ResultScreensLayout.h"
@@ -28,7 +26,6 @@ constexpr float GET_Y = -296.0f;
 constexpr float DECLINE_Y = -444.0f;
 constexpr float DECLINE_FONT = 46.0f;
 constexpr Vec2 DECLINE_SIZE{420.0f, 90.0f};
-constexpr Color RAYS_TINT = palette::SUNSHINE.WithAlpha(0xA0 / 255.0f);
 constexpr float FADE_SECONDS = 0.25f;
 
 }  // namespace
@@ -41,10 +38,7 @@ PopupNewFruitPop* BuildPopupNewFruitPop(SceneObject& root) {
     Backdrop(root);
     SceneObject* card = Card(root, art.fruitCard);
     Ribbon(*card, art.titleNewFruit, FRUIT_CARD.y);
-    Image* rays = Picture(*card, "Rays", {0.0f, ICON_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS * 0.8f, RAYS * 0.8f};
-    rays->color = RAYS_TINT;
-    rays->raycastTarget = false;
+    LightRays(*card, {0.0f, ICON_Y}, RAYS * 0.8f, RAYS_TINT);
     popup->iconFruit = Picture(*card, "IconFruit", {0.0f, ICON_Y}, Sprite{});
     popup->iconFruit->raycastTarget = false;
     popup->iconMaxSize = ICON_MAX;

@@ -3,11 +3,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "scene/ui/BoosterScreensLayout.h"
 #include "scene/ui/BoosterSprites.h"
 #include "scene/ui/HomeSprites.h"
-#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/ResultMetrics.h"
 #include "ui/PopupLuckyGift.h"
@@ -30,7 +28,6 @@ constexpr float GET_Y = -230.0f;
 constexpr float DECLINE_Y = -375.0f;
 constexpr float DECLINE_FONT = 46.0f;
 constexpr Vec2 DECLINE_SIZE{420.0f, 90.0f};
-constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
 constexpr float FADE_SECONDS = 0.25f;
 
 struct OfferParts {
@@ -49,10 +46,7 @@ OfferParts OfferCard(SceneObject& root, const Sprite& title, const char* text) {
     parts.card = Card(root, art.offerCard);
     Ribbon(*parts.card, title, CARD.y);
     parts.close = PictureButton(*parts.card, "BtnClose", CLOSE_AT, HomeSprites::Get().closeButton);
-    Image* rays = Picture(*parts.card, "Rays", {0.0f, EMBLEM_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS * 0.7f, RAYS * 0.7f};
-    rays->color = RAYS_TINT;
-    rays->raycastTarget = false;
+    LightRays(*parts.card, {0.0f, EMBLEM_Y}, RAYS * 0.7f, RAYS_TINT);
     Caption(*parts.card, "OfferText", {0.0f, TEXT_Y}, {CARD.x - 100.0f, 130.0f}, text, TEXT_FONT,
             palette::TEXT_DARK);
     parts.decline = TextButton(*parts.card, "BtnNoThanks", {0.0f, DECLINE_Y}, DECLINE_SIZE,

@@ -2,11 +2,13 @@
 
 #include "art/PanelPalette.h"
 #include "art/ResultArt.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultMetrics.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/EffectUI.h"
@@ -64,6 +66,18 @@ Button* TextButton(SceneObject& parent, std::string name, Vec2 position, Vec2 si
     auto* button = node->AddComponent<Button>();
     button->SetTargetGraphic(text->GetComponent<Label>());
     return button;
+}
+
+Image* LightRays(SceneObject& parent, Vec2 position, float side, Color tint) {
+    Image* rays = Picture(parent, "Rays", position, HudSprites::Get().lightRays);
+    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {side, side};
+    rays->color = tint;
+    rays->raycastTarget = false;
+    return rays;
+}
+
+SceneObject& NewChild(SceneObject& parent, const char* name) {
+    return *parent.GetScene().CreateObject(name, &parent);
 }
 
 Label* Caption(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text,

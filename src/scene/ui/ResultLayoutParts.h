@@ -33,6 +33,17 @@ Button* PictureButton(SceneObject& parent, std::string name, Vec2 position, cons
 /// A button that is only its underlined-looking caption (for "No thanks").
 Button* TextButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size,
                    std::string caption, float fontSize);
+/// A burst of light rays `side` across centred on `position`, tinted; it catches no touch.
+Image* LightRays(SceneObject& parent, Vec2 position, float side, Color tint);
+/// The warm tint most screens give their rays.
+inline constexpr Color RAYS_TINT = Color::Rgba8(0xFF, 0xC8, 0x3D, 0xA0);
+/// A new object `name` under `parent`.
+SceneObject& NewChild(SceneObject& parent, const char* name);
+/// A screen's root object, `name`, under the canvas, built into the screen by `build`.
+template <class Screen>
+Screen* BuildUnder(SceneObject& canvas, const char* name, Screen* (*build)(SceneObject&)) {
+    return build(NewChild(canvas, name));
+}
 /// A centred label.
 Label* Caption(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text,
                float fontSize, Color color, bool bold = true);

@@ -1,8 +1,8 @@
 #include "scene/ui/ResultScreensLayout.h"
 
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/PopupLevelWin.h"
+#include "scene/ui/ResultLayoutParts.h"
 #include "ui/PopupContinue.h"
 #include "ui/PopupLevelLose.h"
 #include "ui/PopupLevelUp.h"
@@ -13,14 +13,7 @@
 
 namespace vyr {
 
-namespace {
-
-template <class Screen>
-Screen* BuildUnder(SceneObject& canvas, const char* name, Screen* (*build)(SceneObject&)) {
-    return build(*canvas.GetScene().CreateObject(name, &canvas));
-}
-
-}  // namespace
+using result_parts::BuildUnder;
 
 void BuildResultScreens(SceneObject& canvas) {
     // The announcements come first: a loss raised while one is open draws its offer on top.

@@ -199,6 +199,58 @@ TEST_F(EventRoutingTest, DisabledButtonShowsItsDisabledLook) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventRoutingTest, AButtonFollowsEveryChangeOfTheGroupsAboveIt) {
+    // The answer is kept between changes: each kind of change must reach it.
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& holder, CanvasGroup& group, Button& button)> change;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"the switch turned back on",
+         [](SceneObject&, CanvasGroup& g, Button&) { g.interactable = true; }, true},
+        {"the group disabled", [](SceneObject&, CanvasGroup& g, Button&) { g.SetEnabled(false); },
+         true},
+        {"the group destroyed",
+         [this](SceneObject&, CanvasGroup& g, Button&) { scene.Destroy(&g); }, true},
+        {"the button moved out from under it",
+         [this](SceneObject&, CanvasGroup&, Button& b) {
+             b.Owner().SetParent(canvasObject, false);
+         },
+         true},
+        {"a group below starting afresh",
+         [](SceneObject& holder, CanvasGroup&, Button&) {
+             holder.AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+         },
+         true},
+        {"a second group added, switched off",
+         [](SceneObject& holder, CanvasGroup& g, Button&) {
+             g.interactable = true;
+             holder.AddComponent<CanvasGroup>()->interactable = false;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* outer = Box(canvasObject, "outer", {500, 500}, {300, 300});
+        auto* group = outer->AddComponent<CanvasGroup>();
+        group->interactable = false;
+        SceneObject* holder = Box(outer, "holder", {150, 150}, {200, 200});
+        int clicks = 0;
+        Button* button = ButtonBox(holder, "button", {100, 100}, {100, 100}, &clicks);
+        auto* image = button->Owner().GetComponent<Image>();
+        ASSERT_FALSE(button->IsInteractable());
+        c.change(*holder, *group, *button);
+        EXPECT_EQ(button->IsInteractable(), c.interactable);
+        scene.RunPendingStarts();
+        scene.RunLateUpdate();
+        EXPECT_EQ(image->StateTint(), c.interactable ? button->normalColor : button->disabledColor);
+        scene.Destroy(outer);
+        scene.Destroy(&button->Owner());
+        scene.FlushDestroyed();
+    }
+}
+
 TEST_F(EventRoutingTest, DragsFollowThePressWithDeltasThatAddUpToThePath) {
     // The game's input surface: a transparent full-screen image with a trigger.
     SceneObject* surface = scene.CreateObject("InputSurface", canvasObject);
