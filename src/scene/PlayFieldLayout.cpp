@@ -19,9 +19,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
-#include "scene/ConfettiEmitters.h"
 #include "scene/ContainerShapeLayout.h"
 #include "scene/DropperFigure.h"
+#include "scene/ui/ConfettiEmitters.h"
 
 namespace vyr {
 

@@ -1,4 +1,4 @@
-#include "scene/ConfettiEmitters.h"
+#include "scene/ui/ConfettiEmitters.h"
 
 #include "art/EffectArt.h"
 #include "platform/anim/ParticleSystem.h"
