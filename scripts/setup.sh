@@ -14,6 +14,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libnotify-dev libimgui-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
@@ -27,15 +28,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all ${#packages[@]} packages already installed"
-  exit 0
-fi
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all ${#packages[@]} packages already installed"
+else
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Dear ImGui's SDL renderer backend ships only as source under the package's documentation, which
+# minimal images tell dpkg to leave out: install that folder explicitly.
+imgui_backends=/usr/share/doc/libimgui-dev/examples/backends
+if [ ! -f "$imgui_backends/imgui_impl_sdlrenderer.cpp" ]; then
+  echo "setup: reinstalling libimgui-dev with $imgui_backends"
+  $sudo apt-get install -y -qq --reinstall --no-install-recommends \
+    -o Dpkg::Options::="--path-include=$imgui_backends/*" libimgui-dev
+fi
 echo "setup: done"

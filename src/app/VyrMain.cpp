@@ -25,6 +25,7 @@
 #include "scene/FeatureSwitches.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
+#include "scene/dev/DeveloperPanel.h"
 #include "sim/ReplayCommand.h"
 #include "sim/ReplayRecorder.h"
 
@@ -233,6 +234,12 @@ int main(int argc, char** argv) {
         return RunHeadless(scene, options, recorder.get());
     }
     runner->SetClearColor(CLEAR_COLOR);
+    // The developer panel is drawn in a development window only.
+    if (options.development) {
+        runner->SetDeveloperOverlay([] {
+            if (vyr::DeveloperPanel* panel = vyr::DeveloperPanel::Current()) panel->Draw();
+        });
+    }
     runner->Run(options.frames);
     return 0;
 }

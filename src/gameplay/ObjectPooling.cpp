@@ -25,7 +25,12 @@ void ObjectPooling::Start() {
     if (!m_Initialised) InitFruitPool();
 }
 
+void ObjectPooling::Update() {
+    if (!m_Initialised) InitFruitPool();
+}
+
 void ObjectPooling::InitFruitPool() {
+    if (!Config()->themeConfig) return;
     m_Initialised = true;
     for (int type = static_cast<int>(FIRST_CHAIN_FRUIT); type <= static_cast<int>(LAST_CHAIN_FRUIT);
          ++type) {

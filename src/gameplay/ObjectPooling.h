@@ -21,7 +21,8 @@ public:
     /// Every fruit the pool ever made (a destroyed one reads as null and is skipped).
     std::vector<WeakRef<Fruit>> listPoolFruit;
 
-    /// Makes `FRUITS_PER_TYPE` switched-off fruits of each chain type from the current theme.
+    /// Makes `FRUITS_PER_TYPE` switched-off fruits of each chain type from the current theme;
+    /// before a theme is in force (the game's data not yet loaded) it waits for one.
     void InitFruitPool();
     /// An active, reset fruit of `type`: the first switched-off one of that type, or a new one
     /// when there is none. Null (logged) when no fruit of that type can be made.
@@ -30,6 +31,7 @@ public:
     void LocateGroup() override;
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     Fruit* CreateFruit(TypeFruit type);

@@ -6,6 +6,7 @@
 #include "framework/EventController.h"
 #include "framework/EventList.h"
 #include "framework/Game.h"
+#include "framework/GameSwitches.h"
 #include "framework/Pool.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/core/Log.h"
@@ -28,8 +29,11 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 const std::vector<std::string_view>& FeatureSwitches::Names() {
-    static const std::vector<std::string_view> names{"freeze", "rapid", "gift", "shapes",
-                                                     "controlV2"};
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const GameSwitches::Entry& entry : GameSwitches::All()) all.push_back(entry.name);
+        return all;
+    }();
     return names;
 }
 
@@ -60,13 +64,7 @@ bool FeatureSwitches::AddFeatures(std::string_view list, std::string& error) {
 }
 
 void FeatureSwitches::ApplyTo(Game& game) const {
-    for (const std::string& name : features) {
-        if (name == "freeze") game.isFruitFreeze = true;
-        if (name == "rapid") game.isHaveRapidBooster = true;
-        if (name == "gift") game.usingLuckyGift = true;
-        if (name == "shapes") game.isHaveVariousShape = true;
-        if (name == "controlV2") game.isControlV2 = true;
-    }
+    for (const std::string& name : features) GameSwitches::Set(game, name, true);
 }
 
 std::string FeatureSwitches::FeatureText() const {

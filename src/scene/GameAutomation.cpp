@@ -20,6 +20,7 @@
 #include "scene/FeatureAutomation.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ProgressionState.h"
+#include "scene/ServicesState.h"
 #include "scene/TypeCommand.h"
 #include "scene/ads/AdCommands.h"
 #include "ui/ScreenTypeName.h"
@@ -186,6 +187,7 @@ Json GameAutomation::State(const Scene& scene) {
     BoosterAutomation::AddState(state, scene, *field);
     AddProgressionState(state);
     AddFeatureState(state);
+    AddServicesState(scene, state);
     return state;
 }
 

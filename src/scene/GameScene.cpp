@@ -5,6 +5,7 @@
 #include "framework/ModuleController.h"
 #include "gameplay/BoardSave.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GamePlayGroup.h"
 #include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/freeze/FreezeFruitController.h"
 #include "gameplay/rapid_boost/LuckyGiftController.h"
@@ -12,6 +13,7 @@
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/app/Application.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventTrigger.h"
@@ -20,10 +22,12 @@
 #include "progression/PopupScreenCollection.h"
 #include "progression/ShopController.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
+#include "scene/ConsentLayout.h"
 #include "scene/FeatureSwitches.h"
 #include "scene/LuckyGiftLayout.h"
 #include "scene/PlayFieldLayout.h"
 #include "scene/ads/AdOverlayLayout.h"
+#include "scene/dev/DeveloperPanel.h"
 #include "scene/progression/CollectionPageLayout.h"
 #include "scene/progression/ProgressionUi.h"
 #include "scene/sound/GameSoundPlayer.h"
@@ -32,7 +36,11 @@
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
+#include "services/ABTestController.h"
 #include "services/AdsController.h"
+#include "services/NotificationBehaviour.h"
+#include "services/NotificationController.h"
+#include "services/ServicesConfigLoader.h"
 #include "services/ServicesController.h"
 #include "ui/ScreenInGame.h"
 #include "ui/UIController.h"
@@ -60,7 +68,10 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     // After the data controller, which registers the configuration it reads.
     AddController<fakeleaderboard::FakeLeaderboardController>(*bus, "FakeLeaderboardController");
     AddController<ServicesController>(*bus, "ServicesController")->Setup(services);
+    // Before everything that reads the game options at its start.
+    AddController<ABTestController>(*bus, "ABTestController");
     AddController<AdsController>(*bus, "AdsController");
+    AddController<NotificationController>(*bus, "NotificationController");
     AddController<GameController>(*bus, "GameController");
     AddController<BoardSave>(*bus, "BoardSave");
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
@@ -89,7 +100,14 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     const std::shared_ptr<const GameConfig> authored = config;
     // The module root sets the log filter from the stored developer switch; it persists.
     ModuleController::UsePreferences(&PlayerPrefs::Store());
-    scene.CreateObject("ModuleController", root)->AddComponent<ModuleController>();
+    SceneObject* modules = scene.CreateObject("ModuleController", root);
+    // The module root finds its parts when it wakes: they are built before it.
+    scene.CreateObject("NotificationBehaviour", modules)->AddComponent<NotificationBehaviour>();
+    // The developer panel exists in the development environment only.
+    if (Application::IsDevelopment()) {
+        scene.CreateObject("DeveloperPanel", modules)->AddComponent<DeveloperPanel>();
+    }
+    modules->AddComponent<ModuleController>();
     scene.CreateObject("GameSound", root)
         ->AddComponent<GameSoundPlayer>()
         ->Setup(audio.output, audio.bank);
@@ -99,7 +117,8 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     BuildUiCanvas(*canvas);
     EventTrigger* input = BuildInputSurface(*canvas);
     auto* shapes = root->GetComponentInChildren<VariousButtonShapeController>(true);
-    PlayFieldLayout::Build(*root, input, authored->variousShapeConfig, *shapes);
+    GamePlayGroup* field =
+        PlayFieldLayout::Build(*root, input, authored->variousShapeConfig, *shapes);
     InGameScreenOptions inGame;
     inGame.comboBannerPosition = {0.0f, PlayFieldLayout::LineHeight() - 1.5f, 0.0f};
     SceneObject* inGameScreen = scene.Instantiate(InGameScreenTemplate(inGame), canvas);
@@ -116,6 +135,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     root->GetComponentInChildren<AdsController>(true)->uiRoot = canvas;
     scene.Instantiate(ToastCanvasTemplate(), root);
     scene.Instantiate(AdOverlayTemplate(), root);
+    BuildConsentGate(*root, services.config->consentPanel, {field});
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
     HomeScreensLayout::BuildSettings(*canvas);

@@ -1,20 +1,23 @@
 #include "services/ConsentMock.h"
 
-#include "persistence/PlayerPrefs.h"
+#include "services/ConsentRecord.h"
 
 namespace vyr {
 
-bool ConsentMock::HasStoredConsent() {
-    return PlayerPrefs::Store().HasKey(IS_ACCEPT_CONSENT);
+void ConsentMock::CheckConsent(std::function<void(ConsentAnswer)> onConsentState) {
+    if (onConsentState) onConsentState(ConsentRecord::PlayerAnswer());
 }
 
-void ConsentMock::CheckConsent(std::function<void(bool)> onConsentState) {
-    if (onConsentState) onConsentState(IsHaveConsent());
+bool ConsentMock::IsHaveConsent() const {
+    return ConsentRecord::PlayerAnswer() == ConsentAnswer::Given;
 }
 
 void ConsentMock::SetAcceptConsent() {
-    PlayerPrefs::Store().SetInt(IS_ACCEPT_CONSENT, 1);
-    PlayerPrefs::Store().Save();
+    ConsentRecord::StoreAccept();
+}
+
+void ConsentMock::SetDeclineConsent() {
+    ConsentRecord::StoreDecline();
 }
 
 }  // namespace vyr

@@ -1,25 +1,17 @@
 #pragma once
 
-#include <string_view>
-
 #include "services/IConsentService.h"
 
 namespace vyr {
 
-/// The consent service of the development environment, and the reader of the stored consent:
-/// the preference key "IS_ACCEPT_CONSENT" (in the preference store itself) means the player has
-/// consented.
+/// The consent service of the development environment: answers from the stored answers alone
+/// (no ads SDK), so a fresh install is asked.
 class ConsentMock final : public IConsentService {
 public:
-    static constexpr std::string_view IS_ACCEPT_CONSENT = "IS_ACCEPT_CONSENT";
-
-    void CheckConsent(std::function<void(bool)> onConsentState) override;
-    bool IsHaveConsent() const override { return HasStoredConsent(); }
-    /// Writes 1 under the key and saves the preferences.
+    void CheckConsent(std::function<void(ConsentAnswer)> onConsentState) override;
+    bool IsHaveConsent() const override;
     void SetAcceptConsent() override;
-
-    /// Whether the preference store holds the player's consent.
-    static bool HasStoredConsent();
+    void SetDeclineConsent() override;
 };
 
 }  // namespace vyr

@@ -25,8 +25,9 @@ public:
     virtual DateTime GetTimeNowToLocal() const = 0;
     /// The server's time at its answer in UTC, else the device clock's local time.
     virtual DateTime GetTimeNow() const = 0;
-    /// Replaces the endpoint.
-    virtual void SetServerURL(std::string_view url) = 0;
+    /// Replaces the endpoint; false (and the endpoint unchanged) when the address may not be
+    /// used.
+    virtual bool SetServerURL(std::string_view url) = 0;
 };
 
 }  // namespace vyr

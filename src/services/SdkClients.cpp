@@ -7,6 +7,7 @@
 #include "platform/sdk/DesktopAttributionClient.h"
 #include "platform/sdk/DesktopInAppReview.h"
 #include "platform/sdk/DesktopMailComposer.h"
+#include "platform/sdk/DesktopNotifications.h"
 #include "platform/sdk/DesktopRemoteConfig.h"
 #include "platform/sdk/DesktopSocialClient.h"
 #include "services/SecureAdvertisingIdStore.h"
@@ -52,6 +53,12 @@ void SdkClients::FillMissing(const std::filesystem::path& dataFolder,
     }
     if (!attribution) attribution = std::make_unique<DesktopAttributionClient>(sharedWriter());
     if (!review) review = std::make_unique<DesktopInAppReview>();
+    if (!notifications) {
+        auto writer = std::make_shared<JsonLineWriter>(
+            dataFolder.empty() ? std::filesystem::path() : dataFolder / NOTIFICATION_FILE);
+        // Headless runs never pop up on the desktop.
+        notifications = std::make_unique<DesktopNotifications>(writer, "Vyr", openPrograms);
+    }
     if (!mail && !dataFolder.empty()) {
         ProgramLauncher launcher =
             openPrograms ? ProgramLauncher(ProcessLauncher::SpawnDetached) : ProgramLauncher();

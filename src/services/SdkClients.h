@@ -11,6 +11,7 @@
 #include "platform/sdk/IFirebaseAnalytics.h"
 #include "platform/sdk/IFirebaseRemoteConfig.h"
 #include "platform/sdk/IInAppReview.h"
+#include "platform/sdk/ILocalNotifications.h"
 #include "platform/sdk/IMailComposer.h"
 #include "platform/sdk/ProcessLauncher.h"
 
@@ -25,12 +26,17 @@ struct SdkClients {
     static constexpr const char* RECORD_FILE = "analytics.jsonl";
     /// Folder of the desktop mail composer inside the data folder.
     static constexpr const char* MAIL_FOLDER = "mail";
+    /// File of the desktop notifications' JSON-line records inside the data folder.
+    static constexpr const char* NOTIFICATION_FILE = "notifications.jsonl";
 
     std::unique_ptr<IFirebaseAnalytics> analytics;
     std::unique_ptr<IFirebaseRemoteConfig> remoteConfig;
     std::unique_ptr<IFacebookSdk> social;
     std::unique_ptr<IAdjustSdk> attribution;
     std::unique_ptr<IInAppReview> review;
+    /// Local notifications (the desktop one: the desktop's notification service, else a log
+    /// line and a record in `NOTIFICATION_FILE`).
+    std::unique_ptr<ILocalNotifications> notifications;
     std::unique_ptr<IMailComposer> mail;
     std::unique_ptr<IAdvertisingId> advertisingId;
     /// The ad-mediation SDK (the desktop one: a simulated network showing visible ads).

@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::string_view SHOW_FULL_AD = "show_full_ad";
 constexpr std::string_view SHOW_REWARD_AD = "show_reward_ad";
+constexpr std::string_view SKIP_REWARD_AD = "skip_reward_ad";
 constexpr float PRELOAD_SECONDS = 3.0f;
 // Devices whose tall screens need no extra room under the white banner.
 constexpr std::string_view FLAT_BANNER_MODELS[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2"};
@@ -117,6 +118,7 @@ void ServicesAds::OnShowFullAdsResult(const AdsEventArgs& result, std::string_vi
     if (result.isSuccess) {
         m_Analytics.PushEvent(SHOW_FULL_AD, position, 1.0f, {});
         m_LastFullAdsTime = RealTimeNow();
+        if (m_FullAdsShownAt.size() < 100) m_FullAdsShownAt.push_back(m_LastFullAdsTime);
         PushCountEvent(SHOW_FULL_AD, "inter_", 1);
         Run(canShowCallback);
     } else {
@@ -175,10 +177,17 @@ void ServicesAds::OnShowRewardResult(const AdsEventArgs& result, bool isResetInt
         Run(skipCallback);
         return;
     }
+    if (result.isSkip) {
+        // Closed before the reward: not a view, so neither a "shown" record nor a new
+        // interstitial cooldown.
+        m_Analytics.PushEvent(SKIP_REWARD_AD, {}, 1.0f, {});
+        Run(skipCallback);
+        return;
+    }
     if (isResetInterCD) m_LastFullAdsTime = RealTimeNow();
     m_Analytics.PushEvent(SHOW_REWARD_AD, {}, 1.0f, {});
     PushCountEvent(SHOW_REWARD_AD, "reward_", 2);
-    Run(result.isSkip ? skipCallback : closeCallback);
+    Run(closeCallback);
 }
 
 void ServicesAds::PushCountEvent(std::string_view shownEvent, std::string_view prefix,

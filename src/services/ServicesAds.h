@@ -62,6 +62,8 @@ public:
     bool IsRewardLoaded() const;
     void SetIsRewardLoaded(bool isLoaded) { m_IsRewardLoaded = isLoaded; }
     bool IsRewardInFlight() const { return m_RewardInFlight > 0; }
+    /// Real seconds since start-up of the interstitials shown this run (the first 100).
+    const std::vector<float>& FullAdsShownAt() const { return m_FullAdsShownAt; }
     bool IsConfigNoAds() const;
     void SetActiveBanner(AdsEnum bannerType, bool isActive);
     void ResetTimeShowFullAds();
@@ -95,6 +97,7 @@ private:
     ServiceData& m_ServiceData;
     ServicesAnalytics& m_Analytics;
     float& m_LastFullAdsTime;
+    std::vector<float> m_FullAdsShownAt;
     std::unique_ptr<IAdsService> m_Ads;
     std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
     bool m_IsRewardLoaded = false;

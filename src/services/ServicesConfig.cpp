@@ -1,7 +1,6 @@
 #include "services/ServicesConfig.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace vyr {
 
@@ -15,9 +14,21 @@ std::vector<RemoteConfigData> ServicesConfig::GetRemoteConfigs() const {
 }
 
 const VersionConfig& ServicesConfig::GetPlatformVersion() const {
-    std::string lower = platform;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "ios" ? versionIOS : versionAndroid;
+    return LowerAscii(platform) == "ios" ? versionIOS : versionAndroid;
+}
+
+std::vector<const ABTestConfig*> ServicesConfig::GetListAbTestConfig() const {
+    std::vector<const ABTestConfig*> list;
+    for (const ABTestConfig& test : abTestConfigs) {
+        if (!isVersionByPlatform || test.IsPlatform(platform)) list.push_back(&test);
+    }
+    return list;
+}
+
+void ServicesConfig::SetActiveAbByVersion() {
+    if (!isVersionByPlatform) return;
+    const std::string& active = GetPlatformVersion().abTest;
+    for (ABTestConfig& test : abTestConfigs) test.IsActive = test.KeyName == active;
 }
 
 }  // namespace vyr

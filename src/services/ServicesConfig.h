@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "services/ABTestConfig.h"
 #include "services/AdjustAnalyticEventConfig.h"
+#include "services/NotificationData.h"
+#include "services/TimeCheckType.h"
 
 namespace vyr {
 
@@ -46,22 +49,13 @@ struct RemoteConfigData {
     bool operator==(const RemoteConfigData&) const = default;
 };
 
-/// One A/B test as authored.
-struct ABTestConfig {
-    std::string KeyName;
-    bool IsActive = false;
-    bool IsOnlyNewInstall = false;
-    bool IsOverride = false;
-    std::vector<std::string> ListEventsAB;
-    std::vector<int32_t> ListRandomRatio;
-    int32_t DefaultValue = 0;
-    bool IsForceValue = false;
-    int32_t ForceValue = 0;
-    std::string platform;
-    std::string customResultAction;
-    std::string customUpdateAction;
-    bool isSemiOverride = false;
-    float percentOverride = 0.0f;
+/// The texts of the consent panel (authored; the program holds none).
+struct ConsentPanelTexts {
+    std::string title;
+    std::string message;
+    std::string privacyButton;
+    std::string acceptButton;
+    std::string declineButton;
 };
 
 /// The services configuration: authored data (assets/config/services_config.json and the event
@@ -87,9 +81,15 @@ public:
     /// The remote switch of the analytics sink; none when unset.
     std::optional<RemoteConfigData> remoteCustomEventFirebase;
     bool isTestRemoteConfig = false;
+    /// How the server clock is consulted; when authored it replaces the one stored in
+    /// `ServiceData`.
+    std::optional<TimeCheckType> timeCheckType;
     std::vector<RemoteConfigData> remoteConfigs;
     std::string emailSupport;
     std::string privacyPolicy;
+    ConsentPanelTexts consentPanel;
+    /// The reminders scheduled when the player leaves.
+    NotificationData notificationData;
     std::string firebaseSDKVersion;
     std::string firebaseRemoteSDKVersion;
 
@@ -97,6 +97,12 @@ public:
     std::vector<RemoteConfigData> GetRemoteConfigs() const;
     /// `versionIOS` when `platform` (lower-cased) is "ios", else `versionAndroid`.
     const VersionConfig& GetPlatformVersion() const;
+    /// The tests in their authored order; with `isVersionByPlatform`, only those for
+    /// `platform`.
+    std::vector<const ABTestConfig*> GetListAbTestConfig() const;
+    /// With `isVersionByPlatform`, only the test named by the platform's version entry is
+    /// active; otherwise the flags stay as authored.
+    void SetActiveAbByVersion();
 };
 
 }  // namespace vyr

@@ -5,6 +5,7 @@
 
 #include "config/ConfigReader.h"
 #include "persistence/IJsonService.h"
+#include "platform/core/Log.h"
 
 namespace vyr {
 
@@ -55,9 +56,6 @@ ABTestConfig ReadAbTest(const ConfigReader& reader) {
             test.ListRandomRatio.push_back(ratio.Int(0, INT_MAX_VALUE));
         }
     }
-    if (test.ListRandomRatio.size() != test.ListEventsAB.size()) {
-        reader.Fail("must have as many ListRandomRatio entries as ListEventsAB entries");
-    }
     if (reader.HasMember("DefaultValue"))
         test.DefaultValue = reader.Member("DefaultValue").Int(INT_MIN_VALUE, INT_MAX_VALUE);
     test.IsForceValue = OptionalBool(reader, "IsForceValue", false);
@@ -69,7 +67,43 @@ ABTestConfig ReadAbTest(const ConfigReader& reader) {
     test.isSemiOverride = OptionalBool(reader, "isSemiOverride", false);
     if (reader.HasMember("percentOverride"))
         test.percentOverride = reader.Member("percentOverride").Float(0.0f, 100.0f);
+    if (reader.HasMember("groupSwitches")) {
+        const ConfigReader groups = reader.Member("groupSwitches");
+        for (const ConfigReader& group : groups.Array()) {
+            std::vector<std::string>& switches = test.groupSwitches[group.Member("group").String()];
+            for (const ConfigReader& name : group.Member("switches").Array()) {
+                switches.push_back(name.String());
+            }
+        }
+    }
     return test;
+}
+
+NotificationData ReadNotifications(const ConfigReader& reader) {
+    NotificationData data;
+    if (reader.HasMember("listMgs")) {
+        for (const ConfigReader& message : reader.Member("listMgs").Array()) {
+            data.listMgs.push_back(message.String());
+        }
+    }
+    if (!reader.HasMember("listInfo")) return data;
+    for (const ConfigReader& entry : reader.Member("listInfo").Array()) {
+        NotificationInfo info;
+        info.message = OptionalText(entry, "message");
+        info.time = entry.Member("time").Float(0.0f, 366.0f * 86400.0f);
+        const std::string unit = entry.Member("timeType").String();
+        if (unit == "Second") {
+            info.timeType = NotificationTimeType::Second;
+        } else if (unit == "Hour") {
+            info.timeType = NotificationTimeType::Hour;
+        } else if (unit == "Day") {
+            info.timeType = NotificationTimeType::Day;
+        } else {
+            entry.Member("timeType").Fail("must be Second, Hour or Day");
+        }
+        data.listInfo.push_back(std::move(info));
+    }
+    return data;
 }
 
 void ReadRoot(const ConfigReader& root, ServicesConfig& config,
@@ -83,7 +117,12 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
     if (root.HasMember("versionIOS")) config.versionIOS = ReadVersion(root.Member("versionIOS"));
     if (root.HasMember("abTestConfigs")) {
         for (const ConfigReader& test : root.Member("abTestConfigs").Array()) {
-            config.abTestConfigs.push_back(ReadAbTest(test));
+            // One broken test must not stop the game: it is left out, the others run.
+            try {
+                config.abTestConfigs.push_back(ReadAbTest(test));
+            } catch (const ConfigError& failure) {
+                Log::Error(std::string(failure.what()) + "; the A/B test is skipped");
+            }
         }
     }
     config.IsNoAds = OptionalBool(root, "IsNoAds", false);
@@ -99,10 +138,33 @@ void ReadRoot(const ConfigReader& root, ServicesConfig& config,
         config.remoteCustomEventFirebase = ReadRemote(root.Member("remoteCustomEventFirebase"));
     }
     config.isTestRemoteConfig = OptionalBool(root, "isTestRemoteConfig", false);
+    if (root.HasMember("timeCheckType")) {
+        const ConfigReader member = root.Member("timeCheckType");
+        const std::string name = member.String();
+        if (name == "AllOffline") {
+            config.timeCheckType = TimeCheckType::AllOffline;
+        } else if (name == "AllOnline") {
+            config.timeCheckType = TimeCheckType::AllOnline;
+        } else if (name == "Mix") {
+            config.timeCheckType = TimeCheckType::Mix;
+        } else {
+            member.Fail("must be AllOffline, AllOnline or Mix");
+        }
+    }
     if (root.HasMember("remoteConfigs")) {
         for (const ConfigReader& remote : root.Member("remoteConfigs").Array()) {
             config.remoteConfigs.push_back(ReadRemote(remote));
         }
+    }
+    if (root.HasMember("consentPanel")) {
+        const ConfigReader panel = root.Member("consentPanel");
+        config.consentPanel = {OptionalText(panel, "title"), OptionalText(panel, "message"),
+                               OptionalText(panel, "privacyButton"),
+                               OptionalText(panel, "acceptButton"),
+                               OptionalText(panel, "declineButton")};
+    }
+    if (root.HasMember("notificationData")) {
+        config.notificationData = ReadNotifications(root.Member("notificationData"));
     }
     config.firebaseSDKVersion = OptionalText(root, "firebaseSDKVersion");
     config.firebaseRemoteSDKVersion = OptionalText(root, "firebaseRemoteSDKVersion");

@@ -5,6 +5,7 @@
 #include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "persistence/JsonDotNetModule.h"
+#include "persistence/NumberText.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/PlayerPrefsModule.h"
 #include "persistence/SaveLog.h"
@@ -14,9 +15,16 @@
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/scene/SceneObject.h"
 #include "services/AdsMock.h"
+#include "services/AnalyticABTestModule.h"
+#include "services/ApplovinConsentModule.h"
+#include "services/ConsentMock.h"
+#include "services/FirebaseRemoteConfigModule.h"
 #include "services/LeaderBoardMock.h"
 #include "services/LoginMock.h"
-#include "services/TimeServerMock.h"
+#include "services/ScoreModule.h"
+#include "services/TimeModule.h"
+#include "services/TimeServerModule.h"
+#include "services/UserLocationIP.h"
 
 namespace vyr {
 
@@ -70,14 +78,15 @@ void ServicesController::Init() {
 
 void ServicesController::InitBindingInjection() {
     m_Json = std::make_unique<JsonDotNetModule>();
-    // The countdown formatter joins here (its own issue).
+    m_Time = std::make_unique<TimeModule>();
     m_DataNormal = std::make_unique<PlayerPrefsModule>(*m_Json);
     // The authoring tool's variant of the encrypted store is not part of the game build, so
     // the development environment binds the same module.
     m_DataSecure = std::make_unique<SecurePlayerPrefsModule>(*m_Json);
-    // The IP-geolocation service joins here (its own issue).
-    m_TimeServer = std::make_unique<TimeServerMock>(*this);
+    m_Location = std::make_unique<UserLocationIP>(m_Settings.locationHost);
+    m_TimeServer = std::make_unique<TimeServerModule>(*this);
     LoadRecords();
+    m_ABTest = std::make_unique<AnalyticABTestModule>(*m_DataNormal, config->abTestConfigs);
     m_Analytics = std::make_unique<ServicesAnalytics>(
         Context(), *m_DataNormal, *m_TimeServer, *m_ServiceData,
         [this](std::string_view eventName) { AfterPushEvent(eventName); });
@@ -165,17 +174,62 @@ void ServicesController::InitServices() {
     m_AdsFlow->SetService(std::make_unique<AdsMock>(false));
     m_Login = std::make_unique<LoginMock>();
     m_LeaderBoard = std::make_unique<LeaderBoardMock>();
-    // The best-score service and the A/B test assigner join here (their own issues).
+    m_Score = std::make_unique<ScoreModule>(*m_DataSecure, *m_LeaderBoard);
 
+    BindRemoteConfig();
     m_Analytics->BuildSinks(*m_SdkStartup->SetUpFirebase(), m_DataRemote.get());
     if (!Application::IsDevelopment()) m_SdkStartup->InitSDKAfterATT(true);
     InitAnalyticAndSetupAbTest();
 }
 
+void ServicesController::BindRemoteConfig() {
+    FirebaseRemoteConfigModule::Options options;
+    options.isTest = config->isTestRemoteConfig;
+    options.platform = LowerAscii(config->platform);
+    m_DataRemote = std::make_unique<FirebaseRemoteConfigModule>(
+        *m_Json, *m_SdkStartup->SetUpFirebase(), *m_Clients.remoteConfig, *m_DataNormal,
+        config->GetRemoteConfigs(), *this, options);
+}
+
 void ServicesController::InitAnalyticAndSetupAbTest() {
     EnsureBound();
     m_Analytics->InitSinks();
-    // The A/B tests are set up here (their own issue).
+    config->SetActiveAbByVersion();
+    for (const ABTestConfig* test : config->GetListAbTestConfig()) SetUpAbTest(*test);
+}
+
+void ServicesController::SetUpAbTest(const ABTestConfig& abTest, std::optional<bool> isNewInstall) {
+    EnsureBound();
+    m_ABTest->SetUpTest(
+        abTest, isNewInstall.value_or(m_IsNewInstall),
+        [this, &abTest](const std::string& group) { OnAbGroupAssigned(abTest, group); });
+}
+
+void ServicesController::OnAbGroupAssigned(const ABTestConfig& abTest,
+                                           const std::string& groupName) {
+    Log::Info("AB Test event:" + groupName);
+    // The version is the number after the "v" of the group's third "_" part ("AB_date_v2").
+    int version = 1;
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = groupName.find('_', start);
+        parts.emplace_back(std::string_view(groupName).substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const std::optional<int> parsed = parts.size() > 2 && parts[2].starts_with('v')
+                                          ? NumberText::ParseInt(parts[2].substr(1))
+                                          : std::nullopt;
+    if (parsed) {
+        version = *parsed;
+    } else {
+        Log::Error("Version Ab is not a number");
+    }
+    Log::Info("AbTest event value:" + std::to_string(version));
+    AnalyticParams params;
+    params.Set("version", AnalyticValue(groupName));
+    PushEvent(abTest.KeyName, static_cast<float>(version), std::move(params));
+    SetUserProperty("AB_Version", groupName);
 }
 
 std::string ServicesController::DefaultTimeServerUrl() const {
@@ -186,9 +240,17 @@ std::string ServicesController::DefaultTimeServerUrl() const {
 }
 
 void ServicesController::StartTimeServer() {
-    std::string url = m_DataSecure->GetString(SERVER_URL_KEY, DefaultTimeServerUrl());
-    m_TimeServer->SetServerURL(url);
-    m_TimeServer->SetCheckType(m_ServiceData->timeCheckType);
+    const std::string fallback = DefaultTimeServerUrl();
+    const std::string url = m_DataSecure->GetString(SERVER_URL_KEY, fallback);
+    bool hasServer = m_TimeServer->SetServerURL(url) && !url.empty();
+    // A stored override that may not be used leaves the built-in endpoint in place.
+    if (!hasServer && url != fallback) {
+        hasServer = m_TimeServer->SetServerURL(fallback) && !fallback.empty();
+    }
+    if (config->timeCheckType) m_ServiceData->timeCheckType = *config->timeCheckType;
+    // Without a server there is nothing to ask: the device clock answers, as offline.
+    m_TimeServer->SetCheckType(hasServer ? m_ServiceData->timeCheckType
+                                         : TimeCheckType::AllOffline);
     m_TimeServer->RequestTimeAuto(60.0f, [watcher = m_Lifetime.Watch(), this](bool success) {
         if (watcher.Alive()) OnTimeResult(success);
     });
@@ -287,6 +349,16 @@ IDataService* ServicesController::DataRemote() {
     return m_DataRemote.get();
 }
 
+ITimeService& ServicesController::Time() {
+    EnsureBound();
+    return *m_Time;
+}
+
+IUserLocation& ServicesController::Location() {
+    EnsureBound();
+    return *m_Location;
+}
+
 ITimeServer& ServicesController::TimeServer() {
     EnsureBound();
     return *m_TimeServer;
@@ -305,6 +377,35 @@ ILeaderBoardService* ServicesController::LeaderBoard() {
 ILoginService* ServicesController::Login() {
     EnsureBound();
     return m_Login.get();
+}
+
+IScoreService* ServicesController::Score() {
+    EnsureBound();
+    return m_Score.get();
+}
+
+IConsentService& ServicesController::Consent() {
+    EnsureBound();
+    if (m_Consent) return *m_Consent;
+    if (Application::IsDevelopment()) {
+        m_Consent = std::make_unique<ConsentMock>();
+    } else {
+        m_Clients.FillMissing(DataFolder(), m_Settings, !Application::IsHeadless());
+        m_Consent = std::make_unique<ApplovinConsentModule>(*m_Clients.ads, config->ApplovinConfig,
+                                                            LowerAscii(config->platform));
+    }
+    return *m_Consent;
+}
+
+ILocalNotifications& ServicesController::LocalNotifications() {
+    EnsureBound();
+    m_Clients.FillMissing(DataFolder(), m_Settings, !Application::IsHeadless());
+    return *m_Clients.notifications;
+}
+
+IAnalyticABTestService& ServicesController::ABTest() {
+    EnsureBound();
+    return *m_ABTest;
 }
 
 ServiceData& ServicesController::GetServiceData() {

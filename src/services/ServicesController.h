@@ -22,13 +22,18 @@
 #include "services/AnalyticParams.h"
 #include "services/AnalyticSaveData.h"
 #include "services/IAdsService.h"
+#include "services/IAnalyticABTestService.h"
 #include "services/IAnalyticEvent.h"
+#include "services/IConsentService.h"
 #include "services/IGameAds.h"
 #include "services/IGameAnalytics.h"
 #include "services/ILeaderBoardService.h"
 #include "services/ILoginService.h"
+#include "services/IScoreService.h"
 #include "services/ISetUpSdkService.h"
 #include "services/ITimeServer.h"
+#include "services/ITimeService.h"
+#include "services/IUserLocation.h"
 #include "services/RevAdType.h"
 #include "services/SdkClients.h"
 #include "services/ServiceData.h"
@@ -148,12 +153,25 @@ public:
     /// The remote-configuration store; null until one is bound.
     IDataService* DataRemote();
     ITimeServer& TimeServer();
+    /// The countdown formatter.
+    ITimeService& Time();
+    /// The IP-geolocation lookup.
+    IUserLocation& Location();
     /// The ads service; null before start-up.
     IAdsService* Ads();
     /// Null before start-up.
     ILeaderBoardService* LeaderBoard();
     /// Null before start-up.
     ILoginService* Login();
+    /// The A/B test assigner.
+    IAnalyticABTestService& ABTest();
+    /// The best scores; null before start-up.
+    IScoreService* Score();
+    /// The consent check the consent gate runs before the bus starts: the development
+    /// substitute, else the ads SDK's. Built at the first call (the SDK clients with it).
+    IConsentService& Consent();
+    /// The device's local notifications (built with the SDK clients at the first call).
+    ILocalNotifications& LocalNotifications();
     /// The live records (also registered in `Pool`).
     ServiceData& GetServiceData();
     AnalyticSaveData& GetAnalyticSaveData();
@@ -210,8 +228,13 @@ public:
     /// Posts the tracking-permission report to the analytics endpoint (a setting); without
     /// one it is skipped with one log line.
     void SendATTAnalytic(std::string_view eventName);
-    /// Every sink, once, `Init()` and then `Init(config)`; the A/B tests join here.
+    /// Every sink, once, `Init()` and then `Init(config)`; then every listed A/B test is set
+    /// up (after the version rule picked the active one).
     void InitAnalyticAndSetupAbTest();
+    /// Assigns the install to a group of `abTest` when the test takes it; the assignment is
+    /// logged, pushed as the event named after the test (value: the group's version) and set as
+    /// the user property "AB_Version". `isNewInstall` defaults to this run's.
+    void SetUpAbTest(const ABTestConfig& abTest, std::optional<bool> isNewInstall = {});
 
     // Ads (`ServicesAds`). Every continuation runs on the main thread, never inside the call
     // that asked for the ad unless stated ("at once"); the elapsed time of the pacing is real
@@ -253,6 +276,10 @@ public:
     void SetIsRewardLoaded(bool isLoaded);
     /// A rewarded request is waiting for its ad's outcome.
     bool IsRewardInFlight() const { return m_AdsFlow && m_AdsFlow->IsRewardInFlight(); }
+    /// Real seconds since start-up of the interstitials shown this run (the first 100).
+    std::vector<float> FullAdsShownAt() const {
+        return m_AdsFlow ? m_AdsFlow->FullAdsShownAt() : std::vector<float>{};
+    }
     /// Logs the configuration and answers whether the build has no interstitial and rewarded
     /// ads.
     bool IsConfigNoAds();
@@ -323,6 +350,8 @@ private:
     void InitServices();
     void StartTimeServer();
     void OnTimeResult(bool success);
+    void OnAbGroupAssigned(const ABTestConfig& abTest, const std::string& groupName);
+    void BindRemoteConfig();
     void AfterPushEvent(std::string_view eventName);
     void CaptureLog();
     Routine CountOneSecond();
@@ -341,9 +370,14 @@ private:
     std::unique_ptr<IDataService> m_DataSecure;
     std::unique_ptr<IDataService> m_DataRemote;
     std::unique_ptr<IJsonService> m_Json;
+    std::unique_ptr<ITimeService> m_Time;
+    std::unique_ptr<IUserLocation> m_Location;
     std::unique_ptr<ITimeServer> m_TimeServer;
     std::unique_ptr<ILeaderBoardService> m_LeaderBoard;
     std::unique_ptr<ILoginService> m_Login;
+    std::unique_ptr<IAnalyticABTestService> m_ABTest;
+    std::unique_ptr<IScoreService> m_Score;
+    std::unique_ptr<IConsentService> m_Consent;
     // The parts, after everything they refer to (they go first); the sinks go before the
     // set-up modules they read.
     std::unique_ptr<ServicesSdkStartup> m_SdkStartup;

@@ -7,7 +7,7 @@
 #include "services/AdjustAnalyticModule.h"
 #include "services/AdsMock.h"
 #include "services/ApplovinModule.h"
-#include "services/ConsentMock.h"
+#include "services/ConsentRecord.h"
 #include "services/ServicesAds.h"
 #include "services/ServicesAnalytics.h"
 #include "services/ServicesController.h"
@@ -29,7 +29,7 @@ ServicesSdkStartup::ServicesSdkStartup(ServicesController& hub, ServicesContext 
 ServicesSdkStartup::~ServicesSdkStartup() = default;
 
 bool ServicesSdkStartup::HasConsent() {
-    return ConsentMock::HasStoredConsent();
+    return ConsentRecord::AllowsTracking();
 }
 
 void ServicesSdkStartup::StartFirebase() {

@@ -8,7 +8,7 @@ namespace vyr {
 enum class TimeCheckType : int32_t {
     AllOffline = 0,  ///< never ask the server
     AllOnline = 1,   ///< ask; a failed request counts as failure
-    Mix = 2,         ///< ask; a failed request still counts as success
+    Mix = 2,         ///< ask; readers fall back to the device clock while no answer is held
 };
 
 }  // namespace vyr

@@ -139,8 +139,11 @@ TEST_F(BoosterSceneTest, DeveloperFeaturesShowTheOfferOnAnEmptyBoardAndAGiftWhos
     ASSERT_EQ(Run("wait 0.5s"), "");
     EXPECT_EQ(State()["frontScreen"], "PopupRapidBoost");
 
-    // Taken with an ad (once the ads have loaded), the rain fills the empty container.
-    ASSERT_EQ(Run("wait 3s\nad reward complete\nbutton BtnGetRapid\nwait 18s"), "");
+    // Taken with an ad (once the ads have loaded), the rain fills the empty container. Its
+    // merges may fill the basket, which the player closes.
+    ASSERT_EQ(Run("when PopupProgressRewardBasket button BtnCloseBasket\nwait 3s\n"
+                  "ad reward complete\nbutton BtnGetRapid\nwait 18s\nwait 1s"),
+              "");
     EXPECT_EQ(State()["frontScreen"], "ScreenInGame");
     EXPECT_GE(State()["fruits"].size() + State()["merges"].get<std::size_t>(), 20u);
 

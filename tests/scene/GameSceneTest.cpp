@@ -14,6 +14,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
+#include "progression/PopupProgressRewardBasket.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
 #include "ui/PopupNewFruitPop.h"
@@ -28,12 +29,15 @@ TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     ASSERT_TRUE(Start()) << error;
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
     // A merge that reaches a new big fruit is announced (it pauses the game); the player says
-    // no thanks, then drops as soon as a fruit is in hand.
+    // no thanks, closes a basket the points filled, then drops as soon as a fruit is in hand.
     auto readyToDrop = [this] {
         for (int frame = 0; frame < 600; ++frame) {
             auto* announcement = UIGroup::GetScreen<PopupNewFruitPop>();
+            auto* basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
             if (announcement && announcement->IsShow()) {
                 if (!Play("button BtnNoThanks").empty()) return false;
+            } else if (basket && basket->IsShow()) {
+                if (!Play("button BtnCloseBasket").empty()) return false;
             } else if (GamePlayGroup* field = Pool::Get<GamePlayGroup>();
                        field->IsScreenInGameFront() && field->currentFruit.Get() &&
                        field->currentFruit.Get()->canDrop) {

@@ -201,7 +201,8 @@ TEST_F(LeaderboardTest, TheGameOverShowsNothingTheTrophiesOrTheClimb) {
 
 TEST_F(LeaderboardTest, TheBoardOpensFromHomeAroundThePlayerAndScrolls) {
     for (int game = 0; game < 8; ++game) board->AddTrophy(false, false, false);
-    ASSERT_EQ(Play("wait 30\nbutton BtnMenu\nwait 30\nbutton MenuBtnHome\nwait 60\n"
+    // No interstitial on the way home: the board is what this looks at.
+    ASSERT_EQ(Play("ad inter fail\nwait 30\nbutton BtnMenu\nwait 30\nbutton MenuBtnHome\nwait 60\n"
                    "button BtnLeaderboard\nwait 30"),
               "");
     auto* popup = scene->FindObjectOfType<PopupFakeLeaderboard>(true);

@@ -29,7 +29,10 @@ class ShapeExchangeTest : public GameSceneTest {
 protected:
     bool StartWithBoard(int shape) {
         if (!Start()) return false;
-        Pool::Get<PlayerSecret>()->wasShowTutorial = true;
+        PlayerSecret* player = Pool::Get<PlayerSecret>();
+        player->wasShowTutorial = true;
+        // Every fruit already announced: no popup interrupts the drops.
+        for (int t = 1; t <= 11; ++t) player->listTypeFruitWasShowUnlocked.push_back(TypeFruit(t));
         // After the game the program starts with.
         if (!Play("wait 10").empty()) return false;
         Shapes()->SetupBottomShape(shape);

@@ -4,6 +4,7 @@
 #include "framework/Game.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/sdk/DesktopAdNetwork.h"
+#include "services/ABTestController.h"
 #include "services/ApplovinModule.h"
 #include "services/IToastNotify.h"
 
@@ -20,8 +21,10 @@ struct ProbeToast : IToastNotify {
 /// so minutes of real time pass in a few hundred frames.
 class AdsFlowTest : public ServicesTest {
 protected:
-    void Build(std::function<void(DesktopAdNetworkSettings&)> change = {}) {
-        game = std::make_unique<HubScene>(WithRepositorySetup([change](ServicesStartup& s) {
+    /// `withAbTests`: the A/B test controller sets the game options, as in the game scene.
+    void Build(std::function<void(DesktopAdNetworkSettings&)> change = {},
+               bool withAbTests = false) {
+        auto setup = WithRepositorySetup([change](ServicesStartup& s) {
             DesktopAdNetworkSettings& ads = s.settings.adNetwork;
             ads.fillProbability = 1.0;
             ads.initLatencySeconds = 0.1;
@@ -30,10 +33,18 @@ protected:
             ads.rewardedCountdownSeconds = 2.0f;
             ads.bannerRefreshSeconds = 0.0;
             if (change) change(ads);
-        }));
+        });
+        game = std::make_unique<HubScene>([&](ServicesController& built) {
+            setup(built);
+            if (withAbTests) {
+                built.GetScene()
+                    .CreateObject("ABTestController", built.Owner().Parent())
+                    ->AddComponent<ABTestController>();
+            }
+        });
         game->runner =
             std::make_unique<HeadlessRunner>(game->scene, HeadlessRunner::Options{FRAME, 1});
-        Pool::Get<Game>()->timeDelayFullAds = 30.0f;
+        if (!withAbTests) Pool::Get<Game>()->timeDelayFullAds = 30.0f;
         Pool::Set<IToastNotify>(&toast);
         hub = game->hub;
     }
@@ -105,6 +116,19 @@ TEST_F(AdsFlowTest, InterstitialPacingRunsOnRealTimeAndARewardedAdMovesTheCooldo
     EXPECT_EQ(hub->GetEventCount("show_reward_ad"), 1);
 }
 
+TEST_F(AdsFlowTest, AfterStartTheGameOptionsRefuseASecondInterstitialWithin30Seconds) {
+    Build({}, true);
+    RunUntil(5.0);
+    const float interval = Pool::Get<Game>()->timeDelayFullAds;
+    EXPECT_EQ(interval, 30.0f);
+    EXPECT_TRUE(RequestInterstitial(interval));
+    const float shownAt = hub->lastFullAdsTime;
+    RunUntil(shownAt + 29.5);
+    EXPECT_FALSE(RequestInterstitial(Pool::Get<Game>()->timeDelayFullAds));
+    RunUntil(shownAt + 30.0);
+    EXPECT_TRUE(RequestInterstitial(Pool::Get<Game>()->timeDelayFullAds));
+}
+
 TEST_F(AdsFlowTest, BlockedRequestsContinueAtOnceAndNoAdsKeepsRewardedAds) {
     Build();
     RunUntil(5.0);
@@ -137,7 +161,7 @@ struct RewardCase {
 TEST_F(AdsFlowTest, TheRewardedFlowGrantsOnlyACompletedView) {
     const RewardCase cases[] = {
         {"completed view", AdOutcome::Complete, true, false, true},
-        {"closed early: the skip continuation", AdOutcome::Close, false, true, true},
+        {"closed early: the skip continuation", AdOutcome::Close, false, true, false},
         {"display failure: the skip continuation", AdOutcome::Fail, false, true, false},
     };
     for (const RewardCase& c : cases) {
@@ -158,6 +182,9 @@ TEST_F(AdsFlowTest, TheRewardedFlowGrantsOnlyACompletedView) {
         EXPECT_EQ(skipped, c.skipped ? 1 : 0);
         EXPECT_FALSE(hub->IsRewardInFlight());
         EXPECT_EQ(hub->lastFullAdsTime >= 0.0f, c.resetsCooldown);
+        // Only a completed view is reported as shown; an early close as skipped.
+        EXPECT_EQ(hub->GetEventCount("show_reward_ad"), c.granted ? 1 : 0);
+        EXPECT_EQ(hub->GetEventCount("skip_reward_ad"), c.outcome == AdOutcome::Close ? 1 : 0);
         EXPECT_EQ(toast.shown, 0);
         // The next ad is loaded again after the view.
         EXPECT_TRUE(RunUntil([&] { return hub->IsRewardLoaded(); }, 2.0));

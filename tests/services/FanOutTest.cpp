@@ -139,6 +139,7 @@ TEST_F(FanOutTest, UserPropertiesReachFirebaseAndTheLog) {
     auto game = Ready();
     game->hub->SetUserProperty("Level", "12");
     auto properties = Records("firebase", "user_property");
+    std::erase_if(properties, [](const nlohmann::json& p) { return p["name"] != "Level"; });
     ASSERT_EQ(properties.size(), 1u);
     EXPECT_EQ(properties[0]["name"], "Level");
     EXPECT_EQ(properties[0]["value"], "12");
@@ -146,7 +147,8 @@ TEST_F(FanOutTest, UserPropertiesReachFirebaseAndTheLog) {
 }
 
 TEST_F(FanOutTest, EventsPushedBeforeTheSdksAreReadyGoOutOnceWhenTheyAre) {
-    HubScene game(WithRepositorySetup());
+    // Without A/B tests, whose assignment pushes at start-up too.
+    HubScene game(WithRepositorySetup([](ServicesStartup& s) { s.config->abTestConfigs.clear(); }));
     game.hub->PushEvent("early", 1.0f, {{"mark", "first"}});
     game.hub->SetUserProperty("AB_Version", "1");
     game.hub->SetUserProperty("AB_Version", "2");

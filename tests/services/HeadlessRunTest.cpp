@@ -38,7 +38,8 @@ TEST_F(HeadlessRunTest, AHeadlessRunStartsTheSdksRaisesTheirEventsAndKeepsItsDat
         game.Frames(150);
         EXPECT_EQ(game.probe->Names(),
                   (std::vector<std::string>{std::string(Service::FIREBASE_LOADED),
-                                            std::string(Service::FACEBOOK_LOADED)}));
+                                            std::string(Service::FACEBOOK_LOADED),
+                                            std::string(Service::REMOTE_CONFIG_LOADED)}));
         EXPECT_EQ(game.probe->Count(Service::COUNT_ONE_SEC), 2);
         EXPECT_EQ(game.probe->Count(Service::UPDATE_TIME_SERVER), 1);  // every 60 s
         EventController::Instance()->OnApplicationQuit();
@@ -56,6 +57,10 @@ TEST_F(HeadlessRunTest, AHeadlessRunStartsTheSdksRaisesTheirEventsAndKeepsItsDat
         "adjust:third_party_sharing",
         "facebook:init",
         "facebook:activate_app",
+        // The install's A/B group, pushed when it is assigned at start-up.
+        "facebook:app_event:AB_20220414",
+        "firebase:event:AB_20220414",
+        "firebase:user_property:AB_Version",
         "facebook:advertiser_tracking",
         "facebook:advertiser_id_collection",
         "facebook:app_event:play_level",

@@ -5,6 +5,7 @@
 #include "gameplay/tracking/TrackingEvent.h"
 #include "services/AdjustAnalyticModule.h"
 #include "services/SetUpSdkMock.h"
+#include "services/TimeServerModule.h"
 
 namespace vyr::test {
 namespace {
@@ -14,7 +15,9 @@ using Service = EventList::Service;
 class HubStartTest : public ServicesTest {};
 
 TEST_F(HubStartTest, SdkNoticesBeforeTheStartPhaseAreQueuedAndRaisedOnceInArrivalOrder) {
-    HubScene game(WithRepositorySetup());
+    // The ad SDK takes a while to start, so its notice comes later than these two.
+    HubScene game(WithRepositorySetup(
+        [](ServicesStartup& s) { s.settings.adNetwork.initLatencySeconds = 0.5; }));
     ServicesController& hub = *game.hub;
     EXPECT_TRUE(hub.isInit);
     EXPECT_TRUE(hub.isInitAllServices);
@@ -91,11 +94,15 @@ TEST_F(HubStartTest, TheSdksStartInOrderAndTheirRecordsLandInTheDataFolder) {
                         record["kind"].get<std::string>());
     }
     // Attribution starts first (with data sharing off: no consent is stored), then the social
-    // SDK starts and is activated, then its advertiser switches are set.
+    // SDK starts and is activated, the install's A/B group is reported, then the advertiser
+    // switches are set.
     const std::vector<std::string> expected = {"adjust:start",
                                                "adjust:third_party_sharing",
                                                "facebook:init",
                                                "facebook:activate_app",
+                                               "facebook:app_event",
+                                               "firebase:event",
+                                               "firebase:user_property",
                                                "facebook:advertiser_tracking",
                                                "facebook:advertiser_id_collection"};
     EXPECT_EQ(kinds, expected);
@@ -211,7 +218,9 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     {
         HubScene game(WithRepositorySetup(
             [](ServicesStartup& s) { s.settings.timeServerHost = "https://time.example/"; }));
-        EXPECT_TRUE(log.Mentions("Set server url: https://time.example/helper/get_time_utc"));
+        EXPECT_EQ(dynamic_cast<TimeServerModule&>(game.hub->TimeServer()).ServerURL(),
+                  "https://time.example/helper/get_time_utc");
+        EXPECT_FALSE(log.Mentions("time.example")) << "endpoints are settings, never logged";
         game.hub->DataSecure().SetString(ServicesController::SERVER_URL_KEY,
                                          "https://other.example/t");
         game.hub->SaveData();
@@ -219,7 +228,8 @@ TEST_F(HubStartTest, AStoredServerUrlReplacesTheBuiltInEndpoint) {
     Restart();
     Log::ClearRecords();
     HubScene game(WithRepositorySetup());
-    EXPECT_TRUE(log.Mentions("Set server url: https://other.example/t"));
+    EXPECT_EQ(dynamic_cast<TimeServerModule&>(game.hub->TimeServer()).ServerURL(),
+              "https://other.example/t");
 }
 
 TEST_F(HubStartTest, RepeatedStartCallsDoNothing) {

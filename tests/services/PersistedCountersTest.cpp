@@ -5,7 +5,7 @@
 #include "persistence/PlayerPrefsModule.h"
 #include "services/EventCountModule.h"
 #include "services/RetentionModule.h"
-#include "services/TimeServerMock.h"
+#include "services/TimeServerModule.h"
 
 namespace vyr::test {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(PersistedCountersTest, RetentionCountsDatesReachedAndWholeDaysSinceInstal
     };
     Scene scene;
     auto* runner = scene.CreateObject("Runner")->AddComponent<EventProbe>();
-    TimeServerMock clock(*runner);
+    TimeServerModule clock(*runner);  // no answer held: the device clock
     JsonDotNetModule json;
     PlayerPrefsModule plain(json);
     for (const Step& step : steps) {

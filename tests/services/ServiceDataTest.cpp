@@ -172,9 +172,6 @@ TEST_F(ServiceDataTest, ConfigurationErrorsNameTheFileAndMember) {
          "the configuration folder"},
         {R"({"adjustEventConfig": "events.json"})", R"({"listData": [{"gameEvent": 3}]})",
          "events.json: member listData[0].gameEvent has the wrong kind"},
-        {R"({"abTestConfigs": [{"KeyName": "AB_1", "ListEventsAB": ["AB_1_v0"]}]})", "",
-         "services_config.json: member abTestConfigs[0] must have as many ListRandomRatio "
-         "entries as ListEventsAB entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.services);
@@ -184,6 +181,16 @@ TEST_F(ServiceDataTest, ConfigurationErrorsNameTheFileAndMember) {
         EXPECT_FALSE(result);
         EXPECT_EQ(result.error, c.error);
     }
+    // A broken A/B test is logged and left out; the game starts on the others.
+    WriteFile(folder / "services_config.json",
+              R"({"abTestConfigs": [{"KeyName": "AB_1", "ListRandomRatio": "many"},
+                                    {"KeyName": "AB_2"}]})");
+    auto tolerant = LoadServicesConfig(folder.Path());
+    ASSERT_TRUE(tolerant) << tolerant.error;
+    ASSERT_EQ(tolerant.config->abTestConfigs.size(), 1u);
+    EXPECT_EQ(tolerant.config->abTestConfigs[0].KeyName, "AB_2");
+    EXPECT_TRUE(LogCapture::Has(LogLevel::Error, "abTestConfigs[0].ListRandomRatio"));
+
     auto repository = LoadServicesConfig(CONFIG_FOLDER);
     ASSERT_TRUE(repository) << repository.error;
     EXPECT_TRUE(repository.config->IsEditorAdsLoaded);

@@ -84,11 +84,11 @@ TEST_F(SubstitutesTest, LoginAndLeaderboardSubstitutesAnswerAtOnce) {
 
 TEST_F(SubstitutesTest, TheConsentSubstituteReadsAndSavesThePreference) {
     ConsentMock consent;
-    std::vector<bool> states;
-    consent.CheckConsent([&](bool s) { states.push_back(s); });
+    std::vector<ConsentAnswer> states;
+    consent.CheckConsent([&](ConsentAnswer s) { states.push_back(s); });
     consent.SetAcceptConsent();
-    consent.CheckConsent([&](bool s) { states.push_back(s); });
-    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+    consent.CheckConsent([&](ConsentAnswer s) { states.push_back(s); });
+    EXPECT_EQ(states, (std::vector<ConsentAnswer>{ConsentAnswer::Ask, ConsentAnswer::Given}));
     Restart();  // saved at once: the reopened store file has it
     EXPECT_TRUE(ConsentMock().IsHaveConsent());
 }

@@ -76,10 +76,11 @@ TEST_F(SimDeterminismTest, OneAndFourWorkersAndOneProcessGiveTheSameNumbers) {
 }
 
 TEST_F(SimDeterminismTest, ThePlannerOutlastsAndOutscoresRandomOverFixedSeeds) {
-    // Long enough for random play to lose its games: skill shows in how long a game lasts.
+    // Long enough for random play to lose its games: skill shows in how long a game lasts. A
+    // dozen games, so a few lucky ones of either bot do not decide it.
     SimRun random, planner;
     std::string error;
-    SimOptions options = Options("random", 6, 160);
+    SimOptions options = Options("random", 12, 160);
     options.jobs = 2;
     ASSERT_TRUE(SimRunner::Run(options, random, error)) << error;
     options.bot = "planner";

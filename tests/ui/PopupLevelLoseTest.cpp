@@ -29,8 +29,11 @@ const nlohmann::json QUICK_ADS = {{"countdownSeconds", {{"interstitial", 1.0}, {
 TEST(PopupLevelLoseTest, NextIsIgnoredUntilTheInterstitialStepEndsThenLeadsHome) {
     ResultWorld world({.adNetwork = QUICK_ADS});
     ASSERT_TRUE(world.Started()) << world.error;
-    // Interstitials may show on the first level too, so the step has an ad to wait for.
+    // Interstitials may show on the first level too, and without a cooldown, so the step has
+    // an ad to wait for (once the start has rebuilt the options).
+    ASSERT_TRUE(world.RunUntil([] { return Pool::Get<Game>()->timeDelayFullAds > 0.0f; }, 1.0f));
     Pool::Get<Game>()->blockAdsFirstLevel = false;
+    Pool::Get<Game>()->timeDelayFullAds = 0.0f;
     ASSERT_TRUE(world.PlayToLoss());
     world.AdNetwork()->QueueOutcome(AdOutcome::Complete, DesktopAdNetwork::Format::Interstitial);
     world.RunSeconds(0.5f);

@@ -5,11 +5,13 @@
 
 namespace vyr {
 
-void PaintFrame(const Scene& scene, Renderer& renderer, Color clearColor) {
+void PaintFrame(const Scene& scene, Renderer& renderer, Color clearColor,
+                const std::function<void()>& overlay) {
     renderer.BeginFrame(clearColor);
     renderer.DrawWorld(scene);
     UiRenderer::Draw(scene, renderer);
     renderer.DrawWorldOverUi(scene);
+    if (overlay) overlay();
     renderer.EndFrame();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/app/WindowRunner.h"
 
+#include "platform/app/ImGuiLayer.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -83,6 +85,15 @@ WindowRunner::WindowRunner(Scene& scene, std::unique_ptr<WindowRenderer> rendere
     Application::SetHeadless(false);
 }
 
+WindowRunner::~WindowRunner() = default;
+
+void WindowRunner::SetDeveloperOverlay(std::function<void()> build) {
+    m_BuildOverlay = std::move(build);
+    if (!m_Overlay) {
+        m_Overlay = std::make_unique<ImGuiLayer>(m_Renderer->NativeWindow(), m_Renderer->Native());
+    }
+}
+
 int64_t WindowRunner::Run(int64_t maxFrames) {
     int64_t frames = 0;
     uint64_t last = SDL_GetPerformanceCounter();
@@ -93,8 +104,11 @@ int64_t WindowRunner::Run(int64_t maxFrames) {
         if (Application::IsQuitRequested()) break;
         double elapsed = static_cast<double>(start - last) / frequency;
         last = start;
-        m_Loop.RunFrame(elapsed,
-                        [this] { PaintFrame(m_Loop.GetScene(), *m_Renderer, m_ClearColor); });
+        m_Loop.RunFrame(elapsed, [this] {
+            PaintFrame(m_Loop.GetScene(), *m_Renderer, m_ClearColor, [this] {
+                if (m_Overlay) m_Overlay->Draw(m_BuildOverlay);
+            });
+        });
         ++frames;
         WaitForFrameBudget(start);
     }
@@ -108,6 +122,8 @@ void WindowRunner::PumpEvents() {
 }
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
+    // The developer windows keep the pointer and keys aimed at them.
+    if (m_Overlay && m_Overlay->HandleEvent(event)) return;
     switch (event.type) {
         case SDL_QUIT:
             Application::Quit();
