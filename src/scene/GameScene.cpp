@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PopupScreenCollection.h"
+#include "progression/ShopController.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "scene/ConsentLayout.h"
 #include "scene/FeatureSwitches.h"
@@ -76,6 +77,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<DailyChallengeController>(*bus, "DailyChallengeController");
     AddController<UIController>(*bus, "UIController");
+    AddController<ShopController>(*bus, "ShopController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");
     BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }
