@@ -23,30 +23,31 @@ const std::vector<ChapterArt>& Chapters() {
     return chapters;
 }
 
-std::shared_ptr<Texture> PaintPiece(const PieceArt& piece) {
+/// The piece alone on a canvas of its bounds; `after` runs on the painted canvas.
+template <class After>
+std::shared_ptr<Texture> PaintAlone(const PieceArt& piece, After after) {
     CairoCanvas canvas(Pixels(piece.bounds.w), Pixels(piece.bounds.h));
     if (cairo_t* cr = canvas.Context()) {
         cairo_save(cr);
         cairo_translate(cr, -piece.bounds.x, -piece.bounds.y);
         piece.paint(cr);
         cairo_restore(cr);
+        after(cr);
     }
     return canvas.ToTexture();
 }
 
+std::shared_ptr<Texture> PaintPiece(const PieceArt& piece) {
+    return PaintAlone(piece, [](cairo_t*) {});
+}
+
 std::shared_ptr<Texture> PaintGhost(const PieceArt& piece, Color color) {
-    CairoCanvas canvas(Pixels(piece.bounds.w), Pixels(piece.bounds.h));
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_save(cr);
-        cairo_translate(cr, -piece.bounds.x, -piece.bounds.y);
-        piece.paint(cr);
-        cairo_restore(cr);
+    return PaintAlone(piece, [color](cairo_t* cr) {
         // Keep only the shape: every painted pixel takes the one colour.
         cairo_set_operator(cr, CAIRO_OPERATOR_IN);
         art::SetColor(cr, color);
         cairo_paint(cr);
-    }
-    return canvas.ToTexture();
+    });
 }
 
 std::shared_ptr<Texture> PaintThumbnail(const ChapterArt& chapter, Vec2 size) {

@@ -194,6 +194,10 @@ Sprite Background(const ContainerStyle& style, Vec2 size) {
 
 }  // namespace
 
+Sprite ContainerArt::DrawBackground(const ContainerStyle& style, Vec2 backgroundSize) {
+    return Background(style, backgroundSize);
+}
+
 ContainerArt ContainerArt::Build(const ContainerGeometry& geometry, const ContainerStyle& style,
                                  float pixelsPerUnit, Vec2 backgroundSize) {
     float ppu = pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 100.0f;

@@ -55,6 +55,9 @@ struct ContainerArt {
     static constexpr float DANGER_LINE_HEIGHT = 0.16f;
     static constexpr float DASH_LINE_WIDTH = 0.08f;
 
+    /// The play field's backdrop alone, as `Build` draws it.
+    static Sprite DrawBackground(const ContainerStyle& style = {},
+                                 Vec2 backgroundSize = {16.0f, 28.0f});
     /// Draws every part; `backgroundSize` should cover the camera's view (world units).
     static ContainerArt Build(const ContainerGeometry& geometry = {},
                               const ContainerStyle& style = {}, float pixelsPerUnit = 100.0f,

@@ -11,6 +11,7 @@
 #include "config/LevelConfig.h"
 #include "config/ProgressRewardConfig.h"
 #include "config/RapidBoostConfig.h"
+#include "config/ShopConfig.h"
 #include "config/ThemeCollectionConfig.h"
 #include "config/ThemeConfig.h"
 #include "config/TutorialConfig.h"
@@ -38,6 +39,7 @@ public:
     DailyChallengeConfig dailyChallengeConfig;
     FreezeFruitConfig freezeFruitConfig;
     RapidBoostConfig rapidBoostConfig;
+    ShopConfig shopConfig;
 
     /// The theme with the player's selected id (`PlayerSecret::themeSelected`) when the
     /// collection yields one, otherwise `themeConfig`.

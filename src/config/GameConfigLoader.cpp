@@ -200,6 +200,60 @@ ThemeCollectionConfig ReadCollection(const ConfigReader& root, ConfigFolder& fol
     return config;
 }
 
+/// One shop item of a kind with its id and name; ids repeat nowhere within the kind.
+template <class Item>
+std::vector<Item> ReadShopItems(const ConfigReader& root, std::string_view member,
+                                ItemShopType type, ConfigWarnings& warnings) {
+    std::vector<Item> items;
+    if (!root.HasMember(member)) return items;
+    std::set<int> ids;
+    warnings.Try(
+        [&] {
+            for (const ConfigReader& row : root.Member(member).Array()) {
+                warnings.Try(
+                    [&] {
+                        Item item;
+                        item.itemShopType = type;
+                        item.idItem = row.Member("idItem").Int(0, 1000000);
+                        item.name = row.Member("name").String();
+                        if (!ids.insert(item.idItem).second) {
+                            row.Member("idItem").Fail("repeats an id of this list");
+                        }
+                        items.push_back(std::move(item));
+                    },
+                    "the item is left out");
+            }
+        },
+        "the shop sells none of these");
+    return items;
+}
+
+/// The gold shop's stock. A theme file that does not read, or a bad row, is left out with a
+/// warning: the shop sells the rest.
+ShopConfig ReadShopConfig(const ConfigReader& root, ConfigFolder& folder,
+                          ConfigWarnings& warnings) {
+    ShopConfig config;
+    if (root.HasMember("showShopButton")) {
+        warnings.Try([&] { config.showShopButton = root.Member("showShopButton").Bool(); },
+                     "the shop stays hidden");
+    }
+    if (root.HasMember("listThemeConfigs")) {
+        warnings.Try(
+            [&] {
+                for (const ConfigReader& row : root.Member("listThemeConfigs").Array()) {
+                    warnings.Try([&] { config.listThemeConfigs.push_back(folder.Theme(row)); },
+                                 "the theme is left out of the shop");
+                }
+            },
+            "the shop sells no theme");
+    }
+    config.listBGConfig =
+        ReadShopItems<BackgroundConfig>(root, "listBGConfig", ItemShopType::Background, warnings);
+    config.listTrailConfig =
+        ReadShopItems<TrailConfig>(root, "listTrailConfig", ItemShopType::Trail, warnings);
+    return config;
+}
+
 /// A feature file the root names: read by `read` when it parses, otherwise `fallback` with a
 /// warning.
 template <class Record, class Read>
@@ -260,6 +314,11 @@ std::unique_ptr<GameConfig> ReadGameConfig(const std::filesystem::path& director
                                                                warnings, ReadFreezeFruitConfig);
     config->rapidBoostConfig = ReadFeature<RapidBoostConfig>(root, folder, "rapidBoostConfig",
                                                              warnings, ReadRapidBoostConfig);
+    config->shopConfig =
+        ReadFeature<ShopConfig>(root, folder, "shopConfig", warnings,
+                                [&folder](const ConfigReader& shop, ConfigWarnings& found) {
+                                    return ReadShopConfig(shop, folder, found);
+                                });
     return config;
 }
 

@@ -1,5 +1,8 @@
 #include "progression/PopupScreenCollection.h"
 
+#include "platform/app/Application.h"
+#include "progression/ScreenShop.h"
+
 #include <algorithm>
 
 #include "config/GameConfig.h"
@@ -17,6 +20,9 @@ namespace vyr {
 
 void PopupScreenCollection::Awake() {
     SetEvent(dailyChallengeButton, [] { PopupScreenHome::StartDailyChallenge(); });
+    SetEvent(shopButton, [] {
+        if (ScreenShop* shop = UIGroup::GetScreen<ScreenShop>()) shop->Show();
+    });
 }
 
 void PopupScreenCollection::Show() {
@@ -49,6 +55,10 @@ void PopupScreenCollection::UpdateButtons() {
     if (dailyChallengeUnavailableImage) {
         dailyChallengeUnavailableImage->Owner().SetActive(!challenge);
     }
+    const bool shop =
+        Application::IsDevelopment() ||
+        (Pool::Has<GameConfig>() && Pool::Get<GameConfig>()->shopConfig.showShopButton);
+    if (shopButton) shopButton->Owner().SetActive(shop);
 }
 
 void PopupScreenCollection::LoadThemeItem() {

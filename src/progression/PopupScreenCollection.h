@@ -20,6 +20,9 @@ class Image;
 class PopupScreenCollection : public PopupNavigateUI {
 public:
     Button* dailyChallengeButton = nullptr;
+    /// Opens the gold shop; shown only while the configuration's switch is on, and always in
+    /// development runs.
+    Button* shopButton = nullptr;
     Image* dailyChallengeUnavailableImage = nullptr;
     /// The card; its root must carry a `CollectionThemeItem` with its parts set.
     Template themeItemTemplate;

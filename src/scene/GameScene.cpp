@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PopupScreenCollection.h"
+#include "progression/ShopController.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "scene/ConsentLayout.h"
 #include "scene/FeatureSwitches.h"
@@ -81,6 +82,7 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<UIController>(*bus, "UIController");
     // After the game flow and the screens: it lays its fruits on the board they have cleared.
     AddController<TutorialController>(*bus, "TutorialController");
+    AddController<ShopController>(*bus, "ShopController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");
     BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "scene/ContainerShapeLayout.h"
 #include "scene/DropperFigure.h"
+#include "scene/ui/ConfettiEmitters.h"
 
 namespace vyr {
 
@@ -86,18 +87,9 @@ void BuildEffects(SceneObject& parent) {
     auto* confetti = confettiObject->AddComponent<ConfettiGroup>();
     confetti->areaX = {-g.innerWidth * 0.5f, g.innerWidth * 0.5f};
     confetti->areaY = {PlayFieldLayout::FLOOR_TOP, PlayFieldLayout::LineHeight() + 4.0f};
-    ConfettiArt art = EffectArt::Confetti(confetti->areaX, confetti->areaY);
-    for (const EmitterArt& emitter : art.emitters) {
-        SceneObject* o = scene.CreateObject("Confetti", confettiObject);
-        o->transform.SetPosition({art.center, 0.0f});
-        ParticleSettings settings = emitter.settings;
-        settings.playOnAwake = false;
-        auto* particles = o->AddComponent<ParticleSystem>(settings);
-        particles->sprite = emitter.sprite;
-        particles->blend = emitter.blend;
-        particles->sortingOrder = CONFETTI_ORDER;
-        if (!confetti->mainVfx) confetti->mainVfx = particles;
-    }
+    const auto emitters =
+        BuildConfettiEmitters(*confettiObject, confetti->areaX, confetti->areaY, CONFETTI_ORDER);
+    if (!emitters.empty()) confetti->mainVfx = emitters.front();
 
     SceneObject* coinsObject = scene.CreateObject("EffectCoinGroup", &parent);
     auto* coins = coinsObject->AddComponent<EffectCoinGroup>();

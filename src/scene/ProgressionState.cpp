@@ -8,7 +8,10 @@
 #include "platform/core/DateTime.h"
 #include "progression/AlbumData.h"
 #include "progression/AlbumManager.h"
+#include "progression/ItemShop.h"
 #include "progression/PopupProgressRewardBasket.h"
+#include "progression/ScreenShop.h"
+#include "progression/ShopController.h"
 #include "progression/leaderboard/FakeLeaderboardController.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/UIGroup.h"
@@ -80,6 +83,24 @@ Json AlbumJson(const PlayerSecret& player) {
     return album;
 }
 
+Json ShopJson() {
+    auto* screen = UIGroup::GetScreen<ScreenShop>();
+    Json shop{
+        {"open", screen && screen->IsShow()},
+        {"tab", screen ? Json(ItemShopTypeName(static_cast<ItemShopType>(screen->TabSelected())))
+                       : Json(nullptr)},
+        {"revealing", screen && screen->IsRevealing()}};
+    for (ItemShopType type : {ItemShopType::Theme, ItemShopType::Background, ItemShopType::Trail}) {
+        const int selected = ShopController::SelectedIndex(type);
+        shop[ItemShopTypeName(type)] =
+            Json{{"price", ShopController::GetGoldItem(type)},
+                 {"items", Shop().ItemCount(type)},
+                 {"owned", ShopController::UnlockedIndexes(type)},
+                 {"selected", selected >= 0 ? Json(selected) : Json(nullptr)}};
+    }
+    return shop;
+}
+
 }  // namespace
 
 void AddProgressionState(Json& state) {
@@ -90,6 +111,7 @@ void AddProgressionState(Json& state) {
     state["collection"] = ready ? CollectionJson(*player, *config) : Json(nullptr);
     state["basket"] = player ? BasketJson(*player) : Json(nullptr);
     state["album"] = player ? AlbumJson(*player) : Json(nullptr);
+    state["shop"] = ready ? ShopJson() : Json(nullptr);
     const auto* board = fakeleaderboard::Leaderboard();
     state["leaderboard"] = board ? LeaderboardJson(*board) : Json(nullptr);
 }

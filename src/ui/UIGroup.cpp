@@ -144,6 +144,11 @@ bool UIGroup::IsPauseGame() {
 }
 
 void UIGroup::UpdateCurrencyBar() {
+    // The in-game counter stays on under the pages: a change made there (hammers spent in the
+    // album) must reach it too.
+    if (vyr::ScreenInGame* screen = ScreenInGame(); screen && screen->claimCurrencyGroup) {
+        screen->claimCurrencyGroup->UpdateCurrency();
+    }
     if (!topCurrencyBar) return;
     for (ICurrencyGroup* group : topCurrencyBar->GetComponentsInChildren<ICurrencyGroup>(true)) {
         group->UpdateCurrency();

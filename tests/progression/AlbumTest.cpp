@@ -138,6 +138,7 @@ TEST_F(AlbumTest, PiecesBuiltWithHammersCompleteTheChapterOnceAndItsRewardPaysOn
     Settle();
     EXPECT_EQ(album->CurrentRewardAmount(), 0);
     EXPECT_EQ(BarText(CurrencyType::Ticket), "3");
+    ExpectCountersMatchStore();  // the in-game hammer counter too
     // Behind home only the built pieces show: all of them here.
     for (AlbumPiece* piece : pieces) EXPECT_TRUE(Shown(piece->image));
 }

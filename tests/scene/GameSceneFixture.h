@@ -10,6 +10,7 @@
 #include "framework/EventController.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/scene/Scene.h"
 #include "scene/GameAutomation.h"
 #include "scene/GameSession.h"
@@ -43,6 +44,14 @@ protected:
         if (BusStarted() || ConsentAsking()) return true;
         error = "the event bus did not start";
         return false;
+    }
+    /// The game closed and started again on the same data folder.
+    bool Restart() {
+        runner.reset();
+        session.reset();
+        scene.reset();
+        EngineState::Reset();
+        return Start();
     }
     std::string Play(const std::string& text) {
         ScriptRunner player(*scene, *runner);

@@ -7,7 +7,6 @@
 #include "art/CandyPalette.h"
 #include "art/CollectionArt.h"
 #include "art/DailyRewardArt.h"
-#include "art/EffectArt.h"
 #include "art/HomeArt.h"
 #include "art/PanelPalette.h"
 #include "art/ResultArt.h"
@@ -27,6 +26,7 @@
 #include "progression/PopupAlbumChapter.h"
 #include "scene/progression/AlbumChapterPicture.h"
 #include "scene/progression/CurrencySprites.h"
+#include "scene/ui/ConfettiEmitters.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/BurstEffect.h"
@@ -65,10 +65,6 @@ constexpr int EFFECTS_LAYER = 10;
 constexpr const char* EFFECTS_LAYER_NAME = "ScreenEffects";
 constexpr int CONFETTI_ORDER = 80;
 
-Sprite Ui(std::shared_ptr<Texture> texture) {
-    return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
-}
-
 struct AlbumSprites {
     Sprite build;
     Sprite burst;
@@ -95,26 +91,29 @@ struct AlbumSprites {
         static const AlbumSprites sprites = [] {
             using namespace album_art;
             AlbumSprites s;
-            s.build = Ui(result_art::DrawCandyButton(BUILD_BUTTON, palette::ORANGE, "", false));
-            s.burst = Ui(DrawBuildBurst(BURST));
-            s.back = Ui(home_art::DrawGlyphDisc(DISC, palette::BLUE, home_art::Glyph::House));
-            s.panel = Ui(collection_art::DrawThemeCard(PANEL, false));
-            s.track = Ui(DrawProgressTrack(TRACK));
-            s.fill = Ui(DrawProgressFill({TRACK.x - 12.0f, TRACK.y - 12.0f}));
-            s.smallTrack = Ui(DrawProgressTrack(SMALL_TRACK));
-            s.smallFill = Ui(DrawProgressFill({SMALL_TRACK.x - 12.0f, SMALL_TRACK.y - 12.0f}));
-            s.chooser = Ui(home_art::DrawGlyphDisc(DISC, palette::TEAL, home_art::Glyph::Book));
-            s.close = Ui(home_art::DrawCloseButton(DISC * 0.9f));
-            s.reward = Ui(DrawRewardDisc(DISC, true));
-            s.rewardOff = Ui(DrawRewardDisc(DISC, false));
-            s.banner = Ui(result_art::DrawRibbonTitle("CHAPTER COMPLETE!", BANNER));
-            s.star = Ui(result_art::DrawStar(220.0f));
-            s.next = Ui(result_art::DrawCandyButton(NEXT, palette::GREEN, "NEXT", false));
-            s.chooserCard = Ui(collection_art::DrawThemeCard(CHOOSER_CARD, false));
-            s.chooserRibbon = Ui(result_art::DrawRibbonTitle("CHAPTERS", RIBBON));
-            s.tile = Ui(collection_art::DrawThemeCard(TILE, false));
-            s.shade = Ui(daily_reward_art::DrawClaimedShade(TILE, 34.0f));
-            s.view = Ui(result_art::DrawCandyButton(VIEW, palette::BLUE, "VIEW", false));
+            s.build =
+                SpriteOf(result_art::DrawCandyButton(BUILD_BUTTON, palette::ORANGE, "", false));
+            s.burst = SpriteOf(DrawBuildBurst(BURST));
+            s.back = SpriteOf(home_art::DrawGlyphDisc(DISC, palette::BLUE, home_art::Glyph::House));
+            s.panel = SpriteOf(collection_art::DrawThemeCard(PANEL, false));
+            s.track = SpriteOf(DrawProgressTrack(TRACK));
+            s.fill = SpriteOf(DrawProgressFill({TRACK.x - 12.0f, TRACK.y - 12.0f}));
+            s.smallTrack = SpriteOf(DrawProgressTrack(SMALL_TRACK));
+            s.smallFill =
+                SpriteOf(DrawProgressFill({SMALL_TRACK.x - 12.0f, SMALL_TRACK.y - 12.0f}));
+            s.chooser =
+                SpriteOf(home_art::DrawGlyphDisc(DISC, palette::TEAL, home_art::Glyph::Book));
+            s.close = SpriteOf(home_art::DrawCloseButton(DISC * 0.9f));
+            s.reward = SpriteOf(DrawRewardDisc(DISC, true));
+            s.rewardOff = SpriteOf(DrawRewardDisc(DISC, false));
+            s.banner = SpriteOf(result_art::DrawRibbonTitle("CHAPTER COMPLETE!", BANNER));
+            s.star = SpriteOf(result_art::DrawStar(220.0f));
+            s.next = SpriteOf(result_art::DrawCandyButton(NEXT, palette::GREEN, "NEXT", false));
+            s.chooserCard = SpriteOf(collection_art::DrawThemeCard(CHOOSER_CARD, false));
+            s.chooserRibbon = SpriteOf(result_art::DrawRibbonTitle("CHAPTERS", RIBBON));
+            s.tile = SpriteOf(collection_art::DrawThemeCard(TILE, false));
+            s.shade = SpriteOf(daily_reward_art::DrawClaimedShade(TILE, 34.0f));
+            s.view = SpriteOf(result_art::DrawCandyButton(VIEW, palette::BLUE, "VIEW", false));
             return s;
         }();
         return sprites;
@@ -245,17 +244,8 @@ void BuildConfetti(SceneObject& canvas, AlbumManager& album) {
     camera->clearFlags = CameraClear::Nothing;
     camera->overUi = true;
     camera->cullingMask = PhysicsLayers::MaskOf(layer);
-    ConfettiArt art = EffectArt::Confetti({-6.0f, 6.0f}, {4.0f, 12.0f});
-    for (const EmitterArt& emitter : art.emitters) {
-        SceneObject* o = scene.CreateObject("Confetti", root);
-        o->SetLayer(layer);
-        o->transform.SetPosition({art.center, 0.0f});
-        ParticleSettings settings = emitter.settings;
-        settings.playOnAwake = false;
-        auto* particles = o->AddComponent<ParticleSystem>(settings);
-        particles->sprite = emitter.sprite;
-        particles->blend = emitter.blend;
-        particles->sortingOrder = CONFETTI_ORDER;
+    for (ParticleSystem* particles :
+         BuildConfettiEmitters(*root, {-6.0f, 6.0f}, {4.0f, 12.0f}, CONFETTI_ORDER, layer)) {
         album.confetti.emplace_back(particles);
     }
 }
@@ -269,7 +259,7 @@ AlbumChapterViewButton* BuildTile(SceneObject& card, int chapter, float y, Album
     view->chapterToView = static_cast<AlbumChapter>(chapter);
     view->manager = &album;
     NativeImage(tile->Owner(), "Thumbnail", CENTER, {-300.0f, 0.0f},
-                Ui(album_art::PaintThumbnail(chapterArt, THUMB)))
+                SpriteOf(album_art::PaintThumbnail(chapterArt, THUMB)))
         ->raycastTarget = false;
     TextNode(tile->Owner(), "Title", CENTER, {60.0f, 44.0f}, {520.0f, 56.0f},
              std::to_string(chapter) + ". " + chapterArt.title, 42.0f, palette::TEXT_DARK);

@@ -45,6 +45,8 @@ constexpr float IN_USE_FONT = 42.0f;
 constexpr float TICK = 64.0f;
 constexpr float SMALL_ICON_SCALE = 0.7f;
 constexpr float CAPTION_FONT = 34.0f;
+constexpr Vec2 SHOP_BUTTON{176.0f, 84.0f};
+constexpr Vec2 SHOP_AT{-112.0f, -250.0f};
 
 Sprite Ui(std::shared_ptr<Texture> texture) {
     return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
@@ -158,6 +160,20 @@ void BuildChallengeButton(SceneObject& area, PopupScreenCollection& page) {
     page.dailyChallengeUnavailableImage->raycastTarget = false;
 }
 
+void BuildShopButton(SceneObject& area, PopupScreenCollection& page) {
+    static const Sprite face =
+        Ui(result_art::DrawCandyButton(SHOP_BUTTON, palette::ORANGE, "", false));
+    Image* button = NativeImage(area, "BtnOpenShop", TOP_RIGHT, SHOP_AT, face);
+    page.shopButton = PictureButton(*button);
+    Image* coin =
+        NativeImage(button->Owner(), "Gold", CENTER, {-58.0f, 4.0f}, CurrencySprites::Get().gold);
+    Scale(coin->Owner(), SMALL_ICON_SCALE);
+    coin->raycastTarget = false;
+    TextNode(button->Owner(), "Caption", CENTER, {32.0f, 4.0f}, {112.0f, 56.0f}, "SHOP", 32.0f,
+             Color::White());
+    button->Owner().SetActive(false);
+}
+
 }  // namespace
 
 PopupScreenCollection* BuildCollectionPage(SceneObject& root) {
@@ -173,6 +189,7 @@ PopupScreenCollection* BuildCollectionPage(SceneObject& root) {
     NativeImage(*area, "Title", TOP, {0.0f, RIBBON_Y}, CollectionSprites::Get().ribbon)
         ->raycastTarget = false;
     BuildChallengeButton(*area, *page);
+    BuildShopButton(*area, *page);
     page->themeItemContainer = Node(*area, "ThemeItemContainer", TOP, {0.0f, FIRST_ROW_Y}, {});
     page->gridColumns = 2;
     page->gridCell = CELL;

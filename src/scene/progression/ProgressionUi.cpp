@@ -11,6 +11,7 @@
 #include "scene/progression/PopupAddHelperLayout.h"
 #include "scene/progression/PopupClaimRewardLayout.h"
 #include "scene/progression/PopupDailyRewardLayout.h"
+#include "scene/progression/ShopLayout.h"
 #include "scene/progression/TopCurrencyBarLayout.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/PopupNavigateUI.h"
@@ -65,6 +66,7 @@ void InstallProgressionUi(SceneObject& canvas, const GameConfig* config) {
     }
     auto* basket =
         BuildPopupProgressRewardBasket(*scene.CreateObject("PopupProgressRewardBasket", &canvas));
+    BuildShopScreen(*scene.CreateObject("ScreenShop", &canvas));
     scene.Instantiate(PopupClaimRewardTemplate(), &canvas);
 
     auto* bar = barObject->GetComponent<TopCurrencyBar>();
