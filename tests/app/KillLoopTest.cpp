@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -115,6 +116,23 @@ testing::AssertionResult ReadBack(const fs::path& data, Counters& counters) {
     return testing::AssertionSuccess();
 }
 
+/// Kills `game` at `instant` after its start unless it ends first. Returns whether it was killed;
+/// a game that ended by itself leaves in `lasted` how long it ran.
+bool KillAt(pid_t game, Clock::time_point started, double instantMs, double& lastedMs) {
+    const auto deadline = started + std::chrono::duration<double, std::milli>(instantMs);
+    int status = 0;
+    while (Clock::now() < deadline) {
+        if (::waitpid(game, &status, WNOHANG) == game) {
+            lastedMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::kill(game, SIGKILL);
+    ::waitpid(game, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 int EnvCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::atoi(text) : fallback;
@@ -143,7 +161,7 @@ TEST(KillLoopTest, KillsAtRandomInstantsNeverLoseProgress) {
     std::ofstream(script) << DayScript(0);
     const auto began = Clock::now();
     RunCommand(Game(data, "--script '" + script.string() + "' --seed 1"));
-    const double dayMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    double dayMs = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
     ASSERT_TRUE(ReadBack(data, before));
     EXPECT_GT(before.ticket, 0) << "the day's reward was claimed";
 
@@ -151,16 +169,20 @@ TEST(KillLoopTest, KillsAtRandomInstantsNeverLoseProgress) {
     for (int day = 1; killed < kills && day <= 4 * kills; ++day) {
         SCOPED_TRACE("day " + std::to_string(day));
         std::ofstream(script) << DayScript(day);
+        const auto started = Clock::now();
         const pid_t game = Spawn({VYR_GAME_PROGRAM, "--data-dir", data.string(), "--script",
                                   script.string(), "--seed", std::to_string(day)});
         ASSERT_GT(game, 0);
         std::uniform_real_distribution<double> instant(0.05 * dayMs, dayMs);
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(instant(random)));
-        ::kill(game, SIGKILL);
-        int status = 0;
-        ::waitpid(game, &status, 0);
-        // A day that ended before its instant (the game lost) was not killed.
-        killed += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        // A day that ended before its instant (the game lost early, or the machine got faster
+        // than when the first day was timed) was not killed: later instants fall inside the
+        // shorter day, so the loop keeps killing whatever the machine's load does.
+        double lastedMs = dayMs;
+        if (KillAt(game, started, instant(random), lastedMs)) {
+            ++killed;
+        } else {
+            dayMs = std::min(dayMs, lastedMs);
+        }
 
         Counters after;
         ASSERT_TRUE(ReadBack(data, after));
