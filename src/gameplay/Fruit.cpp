@@ -211,7 +211,12 @@ bool Fruit::HasLeftTheWorld() const {
     // A sleeping body has not moved since it was last awake (and checked): the world position
     // of a resting pile need not be worked out every frame.
     if (rgb2D && rgb2D->Simulated() && rgb2D->IsSleeping()) return false;
-    const float height = Owner().transform.Position().y;
+    // A moving body is read where the physics put it; its object's world matrix is worked
+    // out only if game code has moved it since.
+    Vec2 synced;
+    const float height = rgb2D && rgb2D->Simulated() && rgb2D->SyncedPosition(synced)
+                             ? synced.y
+                             : Owner().transform.Position().y;
     return height < -OUT_OF_WORLD || height > OUT_OF_WORLD;
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/daily_challenge/DailyChallengeController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
+#include "gameplay/tutorial/TutorialController.h"
 #include "persistence/PlayerSecret.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/scene/SceneObject.h"
@@ -90,11 +91,20 @@ Json ChallengeState() {
                 {"homeButton", ChallengeButtonLook()}};
 }
 
+Json TutorialState() {
+    const auto* tutorial = Controllers::Get<TutorialController>();
+    const PlayerSecret* player = Pool::Has<PlayerSecret>() ? Pool::Get<PlayerSecret>() : nullptr;
+    if (!tutorial || !player) return nullptr;
+    return Json{{"seen", player->wasShowTutorial},
+                {"step", static_cast<int>(tutorial->CurrentStep())}};
+}
+
 }  // namespace
 
 void AddFeatureState(Json& state) {
     state["shape"] = ShapeState();
     state["dailyChallenge"] = ChallengeState();
+    state["tutorial"] = TutorialState();
 }
 
 void RegisterFeatureCommands(ScriptRunner& runner) {

@@ -14,7 +14,8 @@ class ScriptRunner;
 ///                   stage (from 0) of stages, target fruit, merges counted and asked, the
 ///                   stages' shapes, the home button's look ("available", "done" today,
 ///                   "notOffered")
-///   tutorial        whether the player has seen it, the overlay shown (0 none, 1, 2)
+///   tutorial        whether the player has seen it (`seen`), the overlay shown (`step`: 0
+///                   none, 1 how to drop, 2 merging)
 void AddFeatureState(nlohmann::ordered_json& state);
 
 /// Adds to the runner:

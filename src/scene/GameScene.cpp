@@ -10,6 +10,7 @@
 #include "gameplay/freeze/FreezeFruitController.h"
 #include "gameplay/rapid_boost/LuckyGiftController.h"
 #include "gameplay/shapes/VariousButtonShapeController.h"
+#include "gameplay/tutorial/TutorialController.h"
 #include "persistence/DataController.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -35,6 +36,8 @@
 #include "scene/ui/HomeScreensLayout.h"
 #include "scene/ui/InGameScreenLayout.h"
 #include "scene/ui/ResultScreensLayout.h"
+#include "scene/ui/SurvivalTutorialLayout.h"
+#include "scene/ui/TutorialOverlayLayout.h"
 #include "scene/ui/UiCanvasLayout.h"
 #include "services/ABTestController.h"
 #include "services/AdsController.h"
@@ -77,6 +80,8 @@ void BuildBus(SceneObject& root, std::shared_ptr<GameConfig> config,
     AddController<VariousButtonShapeController>(*bus, "VariousButtonShapeController");
     AddController<DailyChallengeController>(*bus, "DailyChallengeController");
     AddController<UIController>(*bus, "UIController");
+    // After the game flow and the screens: it lays its fruits on the board they have cleared.
+    AddController<TutorialController>(*bus, "TutorialController");
     AddController<ShopController>(*bus, "ShopController");
     AddController<FreezeFruitController>(*bus, "FreezeFruitController");
     BuildLuckyGift(*AddController<LuckyGiftController>(*bus, "LuckyGiftController"), root);
@@ -125,6 +130,7 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     auto* hud = inGameScreen->GetComponent<ScreenInGame>();
     // The combo banner is drawn in the world: it follows the camera through an exchange.
     shapes->moveWithCamera = {&hud->comboTextInGame->Owner(), &hud->comboBoneEffect->Owner()};
+    BuildTutorialOverlays(*inGameScreen, *root->GetComponentInChildren<TutorialController>(true));
     // The pages and their bottom bar cover the game; the menus open above everything else.
     ScreenUI* collection =
         BuildCollectionPage(*scene.CreateObject("PopupScreenCollection", canvas));
@@ -139,6 +145,8 @@ void GameScene::Build(Scene& scene, std::shared_ptr<GameConfig> config,
     // Last: the currency bar finds the pages it belongs above.
     InstallProgressionUi(*canvas, authored.get());
     HomeScreensLayout::BuildSettings(*canvas);
+    // Above the in-game menu it is opened from.
+    BuildPopupSurvivalTutorial(*scene.CreateObject("PopupSurvivalTutorial", canvas));
 
     root->SetActive(true);
 }

@@ -37,6 +37,9 @@ void PopupSettingInGame::Awake() {
     SetEvent(homeBtn, [this] { OnButtonHomeClick(); });
     SetEvent(replayButton, [this] { OnReplayButtonClick(); });
     SetEvent(continueButton, [this] { OnContinueButtonClick(); });
+    SetEvent(howToPlayButton, [] {
+        if (UIGroup* ui = UIGroup::Find()) ui->ShowScreen(ui->FindScreen("PopupSurvivalTutorial"));
+    });
 }
 
 void PopupSettingInGame::Show() {

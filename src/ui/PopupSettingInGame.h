@@ -21,6 +21,8 @@ public:
     Button* replayButton = nullptr;
     /// Resumes the game; the close button (`btnClose`) does the same.
     Button* continueButton = nullptr;
+    /// Opens how to play (`PopupSurvivalTutorial`) above the menu.
+    Button* howToPlayButton = nullptr;
 
     void Awake() override;
     /// `BasePopup::Show`, then every switch under the popup shows the stored value.

@@ -19,7 +19,8 @@ namespace {
 
 using Kind = TypeProgressReward;
 
-/// The whole game with every fruit already announced (no popup interrupts the drops).
+/// The whole game with every fruit already announced (no popup interrupts the drops) and the
+/// tutorial seen (its starting fruits would fill the board the tests expect empty).
 class BasketTest : public GameSceneTest {
 protected:
     void SetUp() override {
@@ -31,6 +32,11 @@ protected:
         basket = UIGroup::GetScreen<PopupProgressRewardBasket>();
         table = &Pool::Get<GameConfig>()->progressRewardConfig;
         ASSERT_NE(basket, nullptr);
+        runner->RunFrames(30);
+        // The stored record is read in when the event bus starts, a few frames in: from the next
+        // game on this is a returning player.
+        Pool::Get<PlayerSecret>()->wasShowTutorial = true;
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
         runner->RunFrames(30);
     }
     /// The board holds a few landed fruits.

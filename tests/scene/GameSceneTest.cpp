@@ -8,6 +8,7 @@
 #include "framework/Pool.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
+#include "persistence/PlayerSecret.h"
 #include "platform/app/HeadlessRunner.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/EngineState.h"
@@ -27,6 +28,8 @@ namespace fs = std::filesystem;
 
 TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     ASSERT_TRUE(Start()) << error;
+    // Past the tutorial: forty drops on top of its starting fruits would overflow the box.
+    Pool::Get<PlayerSecret>()->wasShowTutorial = true;
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
     // A merge that reaches a new big fruit is announced (it pauses the game); the player says
     // no thanks, closes a basket the points filled, then drops as soon as a fruit is in hand.
@@ -54,7 +57,7 @@ TEST_F(GameSceneTest, AScriptedGameDropsMergesAndShowsItInStateAndPicture) {
     const fs::path picture = dataDir / "shot.png";
     // A merge of the last drops may still be announced.
     ASSERT_EQ(Play("wait 1s"), "");
-    ASSERT_TRUE(readyToDrop());
+    ASSERT_TRUE(readyToDrop()) << GameAutomation::State(*scene)["frontScreen"];
     ASSERT_EQ(Play("screenshot " + picture.string()), "");
 
     const auto state = GameAutomation::State(*scene);

@@ -40,6 +40,8 @@ protected:
         paths.dataDir = dataDir;
         session = GameSession::Start(*scene, GamePaths::Resolve(paths), error);
         ASSERT_NE(session, nullptr) << error;
+        // A player past the tutorial: its starting fruits would be on the boards counted here.
+        Player().wasShowTutorial = true;
         runner = std::make_unique<HeadlessRunner>(*scene, HeadlessRunner::Options{1.0 / 60.0, 11});
     }
     /// The run ends as a killed process would: nothing is saved on the way out.

@@ -333,6 +333,12 @@ Vec2 RigidBody::Position() const {
     return physics_detail::WorldPose(Owner()).position;
 }
 
+bool RigidBody::SyncedPosition(Vec2& position) const {
+    if (!m_Body || physics_detail::PoseStamp(Owner()) != m_PoseStamp) return false;
+    position = m_LastPosition;
+    return true;
+}
+
 float RigidBody::Rotation() const {
     return physics_detail::WorldPose(Owner()).degrees;
 }

@@ -88,6 +88,10 @@ public:
 
     /// The body's world position and z turn (degrees): those of its object.
     Vec2 Position() const;
+    /// Where the last step put the body (or the last push moved it), when its object has not
+    /// moved since: true and `position` set without working out any world matrix. False when
+    /// there is no body or game code has moved the object (read `Position()` then).
+    bool SyncedPosition(Vec2& position) const;
     float Rotation() const;
     /// Teleports body and object now (not swept: nothing in between is hit). Non-finite is
     /// refused with a warning.

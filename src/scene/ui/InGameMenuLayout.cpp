@@ -4,6 +4,7 @@
 #include "scene/ui/HomeMetrics.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/PopupCardLayout.h"
+#include "scene/ui/SurvivalTutorialLayout.h"
 #include "ui/PopupSettingInGame.h"
 
 namespace vyr {
@@ -31,6 +32,9 @@ PopupSettingInGame* BuildInGameMenu(SceneObject& root) {
     menu->homeBtn = CardButton(card, "MenuBtnHome", {0.0f, FIRST_BUTTON_Y - 2.0f * BUTTON_SPACING},
                                art.homeButton);
     menu->btnClose = popup_card::CloseButton(card, "MenuBtnClose", MENU_PANEL);
+    menu->howToPlayButton = CardButton(card, "MenuBtnHowToPlay",
+                                       {-MENU_PANEL.x * 0.5f + 36.0f, MENU_PANEL.y * 0.5f - 36.0f},
+                                       HowToPlayButtonSprite());
 
     root.SetActive(false);
     return menu;

@@ -91,6 +91,30 @@ TEST_F(PhysicsTest, TransformsMovedByGameCodeMoveBodiesAndFixedShapes) {
               std::vector<std::string>{"shelf"});
 }
 
+// The synced position spares the world matrix only while it is the object's: any move by game
+// code (of the object or a parent) sends the caller back to the object's own position.
+TEST_F(PhysicsTest, TheSyncedPositionIsWherePhysicsPutTheBodyUntilGameCodeMovesIt) {
+    SceneObject* box = scene.CreateObject("box");
+    box->transform.SetPosition({3.0f, 1.0f, 0.0f});
+    box->transform.SetLocalScale({2.0f, 2.0f, 1.0f});
+    SceneObject* ball = Ball("ball", {4.0f, 8.0f}, 0.5f, box);
+    auto* body = ball->GetComponent<RigidBody>();
+    Vec2 synced;
+    for (int i = 0; i < 3; ++i) {
+        Step(10);
+        ASSERT_TRUE(body->SyncedPosition(synced));
+        EXPECT_NEAR(synced.x, Pos(ball).x, 1e-4f);
+        EXPECT_NEAR(synced.y, Pos(ball).y, 1e-4f);
+    }
+    ball->transform.SetPosition({0.0f, 50.0f, 0.0f});
+    EXPECT_FALSE(body->SyncedPosition(synced));
+    Step();
+    ASSERT_TRUE(body->SyncedPosition(synced));
+    EXPECT_NEAR(synced.y, Pos(ball).y, 1e-4f);
+    box->transform.SetPosition({3.0f, -20.0f, 0.0f});
+    EXPECT_FALSE(body->SyncedPosition(synced));
+}
+
 TEST_F(PhysicsTest, TurnedContainerTurnsItsWallsAndBodiesWriteTheirTurnBack) {
     SceneObject* box = scene.CreateObject("box");
     Wall("floor", {0.0f, -1.0f}, {6.0f, 0.4f}, box);
