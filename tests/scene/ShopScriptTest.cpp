@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "GameSceneFixture.h"
 #include "art/ShopLookArt.h"
 #include "config/GameConfig.h"
 #include "framework/Controllers.h"
+#include "framework/EventController.h"
+#include "framework/EventList.h"
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
 #include "persistence/PlayerSecret.h"
@@ -118,6 +121,26 @@ TEST_F(ShopSceneTest, WithEverythingOwnedNothingIsPaidAndNoAdIsShown) {
     EXPECT_EQ(State()["shop"]["Theme"]["owned"].size(), 2u);
     EXPECT_EQ(PlayerData()->gold, 5000);
     EXPECT_EQ(PlayerData()->timesUnlockShopThemeItem, 1);
+}
+
+TEST_F(ShopSceneTest, GoldEventsAddGoldAndTheGiftBoxGivesAThemeUntilAllAreOwned) {
+    ASSERT_TRUE(Start()) << error;
+    EventController::RaiseEvent(EventList::GamePlay::ADD_GOLD, EventParam(nullptr, 250));
+    bool continued = false;
+    EventController::RaiseEvent(
+        EventList::GamePlay::ADD_GOLD_WITH_EFFECT,
+        EventParam(nullptr, 50, std::function<void()>([&continued] { continued = true; })));
+    EXPECT_EQ(PlayerData()->gold, 300);
+    EXPECT_TRUE(continued);
+
+    auto* shop = Controllers::Get<ShopController>();
+    int gifts = 0;
+    for (int i = 0; i < 5; ++i) shop->GetGiftBox([&gifts] { ++gifts; });
+    EXPECT_EQ(gifts, 5) << "the callback runs every time";
+    EXPECT_TRUE(shop->IsUnlockedAllTheme());
+    EXPECT_EQ(State()["shop"]["Theme"]["owned"].size(), 5u);
+    EXPECT_EQ(PlayerData()->timesUnlockShopThemeItem, 4) << "four themes were left to give";
+    EXPECT_EQ(PlayerData()->gold, 300) << "gifts cost nothing";
 }
 
 }  // namespace
