@@ -65,8 +65,14 @@ IScreenInGame* GamePlayGroup::ScreenInGame() const {
 bool GamePlayGroup::IsScreenInGameFront() const {
     Component* front = GameState.Get();
     if (!front) return false;
-    IScreenInGame* screen = ScreenInGame();
-    return screen && dynamic_cast<IScreenInGame*>(front) == screen;
+    const IScreenInGame* screen = ScreenInGame();
+    if (!screen) return false;
+    if (screen != m_ScreenSeen || typeid(*screen) != *m_ScreenSeenType) {
+        m_ScreenSeen = screen;
+        m_ScreenSeenType = &typeid(*screen);
+        m_ScreenComponent = dynamic_cast<const Component*>(screen);
+    }
+    return front == m_ScreenComponent;
 }
 
 bool GamePlayGroup::IsWin() const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -285,6 +286,11 @@ public:
     void FixedUpdate() override;
 
 private:
+    // The in-game screen as a component, worked out once per screen object (same address and
+    // class) instead of a cross-cast at every front check.
+    mutable const IScreenInGame* m_ScreenSeen = nullptr;
+    mutable const std::type_info* m_ScreenSeenType = nullptr;
+    mutable const Component* m_ScreenComponent = nullptr;
     void ArmHelperPick(HelperType type, std::string_view prompt);
     void FinishHelperPick();
     void ShowFruitPick(bool show);
