@@ -47,8 +47,11 @@ constexpr int MAX_FALL_WAIT_FRAMES = 300;
 constexpr int MAX_OFF_FRONT_FRAMES = 60 * 60;
 // Press this far below the danger line: inside the container, away from the HUD.
 constexpr float PRESS_BELOW_LINE = 3.0f;
-// The physics world is copied this often (frames) when its figure is measured.
-constexpr int SNAPSHOT_FRAMES = 300;
+// The physics world is copied this often (frames) when its figure is measured. Each copy steps
+// alone until the next one, without the drops and merges of that span: over five seconds it
+// settled and slept while the game's pile was still being hit, and Box2D alone looked some 60 %
+// faster than the game's own steps. From 30 to 120 frames the figure no longer changes.
+constexpr int SNAPSHOT_FRAMES = 60;
 // World units of dropper movement per screen width of drag in the second touch scheme.
 constexpr float DRAG_UNITS_PER_SCREEN = 15.0f;
 // A popup still in front this long after a tap on its way out is tapped again (taps during its
