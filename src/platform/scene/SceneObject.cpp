@@ -147,6 +147,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    NoteStructureChange();  // walks see the new order
     auto& siblings = m_Scene.SiblingsOf(m_Parent);
     std::size_t from = SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);

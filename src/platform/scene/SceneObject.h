@@ -117,10 +117,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
-    /// Changes whenever any object is re-parented, switched on or off, gains a component or is
-    /// asked to be destroyed, or any component is switched on or off or asked to be destroyed:
-    /// what an object inherits from its parents (groups above a button, the canvas above a
-    /// panel) may be cached until it moves. Never goes back to a value it had.
+    /// Changes whenever any object is re-parented or reordered, switched on or off, gains a
+    /// component or is asked to be destroyed, or any component is switched on or off or asked to be
+    /// destroyed: what an object inherits from its parents (groups above a button, the canvas above
+    /// a panel) may be cached until it moves. Never goes back to a value it had.
     static uint64_t StructureVersion() { return s_StructureVersion; }
     static void NoteStructureChange() { ++s_StructureVersion; }
 

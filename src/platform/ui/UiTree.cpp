@@ -1,6 +1,7 @@
 #include "platform/ui/UiTree.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -84,10 +85,23 @@ void CollectTree(SceneObject& object, Canvas* canvas, const UiGeometry& geometry
 }  // namespace
 
 std::vector<Canvas*> UiTree::SortedCanvases(const Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-        if (c->Enabled() && c->IsRootCanvas()) canvases.push_back(c);
+    // Walking the whole scene for its root canvases is the costly part, and what it finds (and
+    // in which order) changes only with the structure; the sorting orders are read every time.
+    struct Found {
+        const Scene* scene = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Canvas*> roots;
+    };
+    static Found found;
+    if (found.scene != &scene || found.version != SceneObject::StructureVersion()) {
+        found.roots.clear();
+        for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+            if (c->Enabled() && c->IsRootCanvas()) found.roots.push_back(c);
+        }
+        found.scene = &scene;
+        found.version = SceneObject::StructureVersion();
     }
+    std::vector<Canvas*> canvases = found.roots;
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
