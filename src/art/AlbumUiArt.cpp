@@ -54,7 +54,7 @@ std::shared_ptr<Texture> DrawRewardDisc(float diameter, bool enabled) {
     style.shadow = palette::PANEL_SHADOW;
     const int side = style.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 centre{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 centre = style.BodyCentre();
     hud::PaintDisc(canvas, centre, style);
     auto ticket = result_art::DrawTicket(diameter * 0.62f);
     if (cairo_t* cr = canvas.Context()) {

@@ -118,7 +118,7 @@ std::shared_ptr<Texture> DrawRainbowFace(float diameter) {
     disc.shadow = palette::PANEL_SHADOW;
     const int side = disc.TextureSide();
     CairoCanvas c(side, side);
-    const Vec2 at{side * 0.5f, side * 0.5f - disc.rimDepth * 0.5f};
+    const Vec2 at = disc.BodyCentre();
     hud::PaintDisc(c, at, disc);
     const float r = diameter * 0.36f;
     for (std::size_t i = 0; i < RAINBOW.size(); ++i) {

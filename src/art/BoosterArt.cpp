@@ -67,15 +67,10 @@ std::shared_ptr<Texture> DrawGiftBubble(float diameter) {
 }
 
 std::shared_ptr<Texture> DrawChangeShapeFace(float diameter) {
-    hud::DiscStyle style;
-    style.diameter = diameter;
-    style.body = palette::ORANGE;
-    style.rimDepth = diameter * 0.06f;
-    style.shadowBlur = diameter * 0.07f;
-    style.shadow = palette::PANEL_SHADOW;
+    const hud::DiscStyle style = hud::DiscStyle::Button(diameter, palette::ORANGE, 0.06f, 0.07f);
     const int side = style.TextureSide();
     CairoCanvas c(side, side);
-    const Vec2 o{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 o = style.BodyCentre();
     hud::PaintDisc(c, o, style);
     const float r = diameter * 0.5f * 0.78f;
     // The container: an open box seen from the front.

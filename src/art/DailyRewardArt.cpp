@@ -68,7 +68,7 @@ std::shared_ptr<Texture> DrawTick(float diameter) {
     disc.shadow = palette::PANEL_SHADOW;
     const int side = disc.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 c{side * 0.5f, side * 0.5f - disc.rimDepth * 0.5f};
+    const Vec2 c = disc.BodyCentre();
     hud::PaintDisc(canvas, c, disc);
     const float r = diameter * 0.5f;
     const std::array<Vec2, 3> tick{{{c.x - r * 0.45f, c.y + r * 0.02f},

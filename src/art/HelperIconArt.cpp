@@ -184,15 +184,11 @@ void ShakeBox(CairoCanvas& c, Vec2 o, float r, bool available, Vec2 shadow) {
 }  // namespace
 
 std::shared_ptr<Texture> DrawHelperFace(HelperGlyph glyph, bool available, float diameter) {
-    DiscStyle style;
-    style.diameter = diameter;
-    style.body = available ? BodyColor(glyph) : palette::GREY;
-    style.rimDepth = diameter * 0.06f;
-    style.shadowBlur = diameter * 0.07f;
-    style.shadow = palette::PANEL_SHADOW;
+    const DiscStyle style =
+        DiscStyle::Button(diameter, available ? BodyColor(glyph) : palette::GREY, 0.06f, 0.07f);
     const int side = style.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 center{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 center = style.BodyCentre();
     PaintDisc(canvas, center, style);
     const float r = diameter * 0.5f * 0.78f;
     const Vec2 shadow{0.0f, diameter * 0.025f};

@@ -225,15 +225,11 @@ std::shared_ptr<Texture> DrawTextButton(Vec2 size, Color color, std::string_view
 }
 
 std::shared_ptr<Texture> DrawGlyphDisc(float diameter, Color color, Glyph glyph, bool enabled) {
-    hud::DiscStyle style;
-    style.diameter = diameter;
-    style.body = enabled ? color : palette::GREY;
-    style.rimDepth = diameter * 0.06f;
-    style.shadowBlur = diameter * 0.08f;
-    style.shadow = palette::PANEL_SHADOW;
+    const hud::DiscStyle style =
+        hud::DiscStyle::Button(diameter, enabled ? color : palette::GREY, 0.06f, 0.08f);
     const int side = style.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 c{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 c = style.BodyCentre();
     hud::PaintDisc(canvas, c, style);
     const Color detail = Darker(style.body, 0.35f);
     PaintGlyph(canvas, glyph, c, diameter * 0.56f,
@@ -409,15 +405,10 @@ std::shared_ptr<Texture> DrawSettingIcon(float diameter, Glyph glyph) {
 }
 
 std::shared_ptr<Texture> DrawCloseButton(float diameter) {
-    hud::DiscStyle style;
-    style.diameter = diameter;
-    style.body = palette::RED;
-    style.rimDepth = diameter * 0.07f;
-    style.shadowBlur = diameter * 0.08f;
-    style.shadow = palette::PANEL_SHADOW;
+    const hud::DiscStyle style = hud::DiscStyle::Button(diameter, palette::RED, 0.07f, 0.08f);
     const int side = style.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 c{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 c = style.BodyCentre();
     hud::PaintDisc(canvas, c, style);
     const float arm = diameter * 0.2f;
     for (int pass = 0; pass < 2; ++pass) {

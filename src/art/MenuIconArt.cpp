@@ -8,15 +8,10 @@
 namespace vyr::hud {
 
 std::shared_ptr<Texture> DrawMenuButton(float diameter) {
-    DiscStyle style;
-    style.diameter = diameter;
-    style.body = palette::TANGERINE;
-    style.rimDepth = diameter * 0.06f;
-    style.shadowBlur = diameter * 0.07f;
-    style.shadow = palette::PANEL_SHADOW;
+    const DiscStyle style = DiscStyle::Button(diameter, palette::TANGERINE, 0.06f, 0.07f);
     const int side = style.TextureSide();
     CairoCanvas canvas(side, side);
-    const Vec2 c{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 c = style.BodyCentre();
     PaintDisc(canvas, c, style);
     const float w = diameter * 0.44f, h = diameter * 0.085f, gap = diameter * 0.15f;
     for (int i = -1; i <= 1; ++i) {

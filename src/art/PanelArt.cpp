@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "art/PanelPalette.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Paint.h"
 
 namespace vyr::hud {
+
+DiscStyle DiscStyle::Button(float diameter, Color body, float rimShare, float blurShare) {
+    DiscStyle style;
+    style.diameter = diameter;
+    style.body = body;
+    style.rimDepth = diameter * rimShare;
+    style.shadowBlur = diameter * blurShare;
+    style.shadow = palette::PANEL_SHADOW;
+    return style;
+}
 
 namespace {
 

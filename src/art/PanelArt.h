@@ -46,6 +46,14 @@ struct DiscStyle {
     float Pad() const { return shadowBlur + rimDepth; }
     /// Side of a square texture that holds the whole disc.
     int TextureSide() const { return int(diameter + 2.0f * Pad() + 0.5f); }
+    /// Where the body's centre sits in that texture: the rim shows below it.
+    Vec2 BodyCentre() const {
+        const int side = TextureSide();
+        return {side * 0.5f, side * 0.5f - rimDepth * 0.5f};
+    }
+
+    /// A round button's disc: rim and shadow in proportion to its diameter, the panel shadow.
+    static DiscStyle Button(float diameter, Color body, float rimShare, float blurShare);
 };
 
 /// Paints the disc with its body centred on `center`.

@@ -120,16 +120,11 @@ std::shared_ptr<Texture> DrawCheerWord(std::string_view word, float height) {
 }
 
 std::shared_ptr<Texture> DrawSymbolDisc(std::string_view symbol, float diameter, Color body) {
-    hud::DiscStyle style;
-    style.diameter = diameter;
-    style.body = body;
-    style.rimDepth = diameter * 0.06f;
-    style.shadowBlur = diameter * 0.07f;
-    style.shadow = palette::PANEL_SHADOW;
+    const hud::DiscStyle style = hud::DiscStyle::Button(diameter, body, 0.06f, 0.07f);
     const int side = style.TextureSide();
     CairoCanvas c(side, side);
     if (!c.IsValid()) return c.ToTexture();
-    const Vec2 center{side * 0.5f, side * 0.5f - style.rimDepth * 0.5f};
+    const Vec2 center = style.BodyCentre();
     hud::PaintDisc(c, center, style);
     const float size = diameter * 0.6f;
     hud::DrawOutlinedText(c, symbol, {center.x, center.y + size * 0.36f}, size,
