@@ -12,9 +12,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TransformStamp.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 
 namespace vyr {
 
@@ -93,20 +95,23 @@ void PhysicsWorld::RemoveIfEmpty(PhysicsWorld* world) {
 
 void PhysicsWorld::AddRigidBody(RigidBody* body) {
     body->m_WorldIndex = m_Bodies.size();
-    m_Bodies.push_back(body);
+    m_Bodies.push_back({body, body->m_Body});
+    body->Owner().AddPoseWatcher();
 }
 
 void PhysicsWorld::RemoveRigidBody(RigidBody* body) {
     std::size_t i = body->m_WorldIndex;
-    if (i >= m_Bodies.size() || m_Bodies[i] != body) return;
+    if (i >= m_Bodies.size() || m_Bodies[i].body != body) return;
     m_Bodies[i] = m_Bodies.back();
-    m_Bodies[i]->m_WorldIndex = i;
+    m_Bodies[i].body->m_WorldIndex = i;
     m_Bodies.pop_back();
+    body->Owner().RemovePoseWatcher();
 }
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     collider->m_WorldIndex = m_Colliders.size();
     m_Colliders.push_back(collider);
+    collider->Owner().AddPoseWatcher();
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -115,6 +120,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     m_Colliders[i] = m_Colliders.back();
     m_Colliders[i]->m_WorldIndex = i;
     m_Colliders.pop_back();
+    collider->Owner().RemovePoseWatcher();
 }
 
 void PhysicsWorld::WakeAround(b2Body* body) {
@@ -139,12 +145,19 @@ void PhysicsWorld::RefilterIfLayersChanged() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Every stamp the walks compare is made of what the watched objects' chains, their layers
+    // and the materials hold: while none of them changed, the walks would find nothing.
+    const std::uint64_t watched = SceneObject::WatchedChangeVersion();
+    const std::uint64_t materials = PhysicsMaterial::Changes();
+    if (watched == m_SyncedWatchedVersion && materials == m_SyncedMaterialChanges) return;
+    m_SyncedWatchedVersion = watched;
+    m_SyncedMaterialChanges = materials;
     // Bodies first: they find out which objects game code touched, and their colliders then
     // look at their shapes only when something was.
     physics_detail::ParentStamps stamps;
-    for (RigidBody* body : m_Bodies) body->PushPoseIfMoved(stamps);
+    for (const BodySlot& slot : m_Bodies) slot.body->PushPoseIfMoved(stamps);
     for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
-    for (RigidBody* body : m_Bodies) body->m_PoseChanged = false;
+    for (const BodySlot& slot : m_Bodies) slot.body->m_PoseChanged = false;
 }
 
 void PhysicsWorld::FixedStep() {
@@ -167,7 +180,16 @@ void PhysicsWorld::FixedStep() {
 
 void PhysicsWorld::WriteBack() {
     physics_detail::PoseWriter writer;
-    for (RigidBody* body : m_Bodies) body->PullPose(writer);
+    for (BodySlot& slot : m_Bodies) {
+        // A body asleep now and at the last write-back has not moved since: Box2D moves only
+        // awake bodies, a body woken cannot fall asleep again within one step, and every
+        // teleport of ours sets the last pose itself. Only Box2D's flags are read for it, which
+        // the step has just walked.
+        const bool asleep = !slot.box2d->IsAwake();
+        if (asleep && slot.settled) continue;
+        slot.body->PullPose(writer);
+        slot.settled = asleep;
+    }
 }
 
 }  // namespace vyr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -83,9 +84,17 @@ private:
     Scene& m_Scene;
     b2World m_World;
     ContactReports m_Reports;
-    std::vector<RigidBody*> m_Bodies;
+    struct BodySlot {
+        RigidBody* body = nullptr;
+        b2Body* box2d = nullptr;  ///< the body's own (a slot lasts only while it does)
+        bool settled = false;     ///< asleep at the last write-back, its pose written
+    };
+    std::vector<BodySlot> m_Bodies;
     std::vector<Collider*> m_Colliders;
     unsigned m_LayerVersion = 0;
+    /// What SyncTransforms last walked for (none yet: the first call walks).
+    std::uint64_t m_SyncedWatchedVersion = ~std::uint64_t{0};
+    std::uint64_t m_SyncedMaterialChanges = ~std::uint64_t{0};
     bool m_Busy = false;
 };
 
