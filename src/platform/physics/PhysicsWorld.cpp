@@ -35,9 +35,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     m_World.SetContactListener(&m_Reports);
     m_World.SetContactFilter(&m_Reports);
     m_LayerVersion = PhysicsLayers::MatrixVersion();
+    NoteChange();
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    NoteChange();
     // Only reached empty (or at process exit); detach the callbacks before Box2D tears down.
     m_World.SetContactListener(nullptr);
     m_World.SetContactFilter(nullptr);
@@ -78,10 +80,12 @@ void PhysicsWorld::SetGravityEverywhere(b2Vec2 gravity) {
 }
 
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
+    NoteChange();
     return m_World.CreateBody(&def);
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
+    NoteChange();
     m_World.DestroyBody(body);
 }
 
@@ -139,6 +143,7 @@ void PhysicsWorld::WakeAround(b2Body* body) {
 void PhysicsWorld::RefilterIfLayersChanged() {
     if (m_LayerVersion == PhysicsLayers::MatrixVersion()) return;
     m_LayerVersion = PhysicsLayers::MatrixVersion();
+    NoteChange();
     for (b2Body* b = m_World.GetBodyList(); b; b = b->GetNext()) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
@@ -181,14 +186,14 @@ void PhysicsWorld::FixedStep() {
 void PhysicsWorld::WriteBack() {
     physics_detail::PoseWriter writer;
     for (BodySlot& slot : m_Bodies) {
-        // A body asleep now and at the last write-back has not moved since: Box2D moves only
-        // awake bodies, a body woken cannot fall asleep again within one step, and every
-        // teleport of ours sets the last pose itself. Only Box2D's flags are read for it, which
-        // the step has just walked.
-        const bool asleep = !slot.box2d->IsAwake();
-        if (asleep && slot.settled) continue;
+        // A body asleep or switched off now and at the last write-back has not moved since:
+        // Box2D moves only awake bodies that are on, a body woken cannot fall asleep again
+        // within one step, and every teleport of ours sets the last pose itself. Only Box2D's
+        // flags are read for it, which the step has just walked.
+        const bool still = !slot.box2d->IsAwake() || !slot.box2d->IsEnabled();
+        if (still && slot.settled) continue;
         slot.body->PullPose(writer);
-        slot.settled = asleep;
+        slot.settled = still;
     }
 }
 

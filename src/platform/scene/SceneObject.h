@@ -127,8 +127,9 @@ public:
     static uint64_t StructureVersion() { return s_StructureVersion; }
     static void NoteStructureChange() { ++s_StructureVersion; }
 
-    /// Pose watchers (the physics bodies and colliders in a world) count themselves on their
-    /// object and on every parent, moving with it when it is re-parented. A move, turn or scale
+    /// Pose watchers (the physics bodies and colliders in a world, and whatever else must notice
+    /// moves of its chain) count themselves on their object and on every parent, moving with it
+    /// when it is re-parented. A move, turn or scale
     /// of an object that has a watcher on it or below it, a layer change of one, and moving one
     /// to another parent bump `WatchedChangeVersion`; changes of any other object (the UI, the
     /// faces, the particles) do not. Never goes back to a value it had.
