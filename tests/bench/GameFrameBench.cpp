@@ -4,7 +4,6 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -54,20 +53,8 @@ struct FullContainer {
         if (!session) return;
         runner = std::make_unique<HeadlessRunner>(scene, HeadlessRunner::Options{1.0 / 60.0, 3});
         runner->RunFrames(5);
-        WaitForTheGame();
         SpawnPile();
         runner->RunFrames(600);
-    }
-    /// The in-game screen comes to the front some frames after the start (hundreds more in a
-    /// process that ran a game before); a pile spawned before that is cleared by the new game,
-    /// and the frames measured would be those of an empty container.
-    void WaitForTheGame() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        auto* field = scene.FindObjectOfType<GamePlayGroup>(true);
-        while (field && !field->IsScreenInGameFront() &&
-               std::chrono::steady_clock::now() < giveUp) {
-            runner->RunFrames(1);
-        }
     }
     /// Rows of small frozen fruits over the floor, in the air: the pile before it settles.
     void SpawnPile() {
