@@ -47,9 +47,8 @@ std::size_t PaintQueue::PaintFor(double seconds) {
     std::shared_ptr<Texture> texture = TakeWaiting();
     if (!texture) return 0;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point end =
-        Clock::now() +
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(seconds));
     // Painting outside the lock: a painter may make (and queue) textures of its own.
     do {
         texture->Pixels();
