@@ -96,21 +96,23 @@ std::shared_ptr<Texture> DrawChangeShapeFace(float diameter) {
 }
 
 std::shared_ptr<Texture> DrawRainCloud(float size) {
-    CairoCanvas c{int(size), int(size)};
-    const float s = size;
-    for (int i = 0; i < 5; ++i) {
-        const float x = s * (0.3f + 0.1f * float(i));
-        const float y = s * (0.64f + 0.08f * float(i % 2));
-        c.FillEllipse({x, y}, {s * 0.025f, s * 0.06f}, DROP);
-    }
-    const std::array<std::array<float, 3>, 4> puffs{
-        {{0.32f, 0.42f, 0.16f}, {0.5f, 0.33f, 0.2f}, {0.68f, 0.42f, 0.15f}, {0.5f, 0.48f, 0.18f}}};
-    for (const auto& p : puffs) {
-        c.FillCircle({s * p[0], s * p[1] + s * 0.02f}, s * p[2], CLOUD_SHADE);
-    }
-    for (const auto& p : puffs)
-        c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(size), int(size), [size](CairoCanvas& c) {
+        const float s = size;
+        for (int i = 0; i < 5; ++i) {
+            const float x = s * (0.3f + 0.1f * float(i));
+            const float y = s * (0.64f + 0.08f * float(i % 2));
+            c.FillEllipse({x, y}, {s * 0.025f, s * 0.06f}, DROP);
+        }
+        const std::array<std::array<float, 3>, 4> puffs{{{0.32f, 0.42f, 0.16f},
+                                                         {0.5f, 0.33f, 0.2f},
+                                                         {0.68f, 0.42f, 0.15f},
+                                                         {0.5f, 0.48f, 0.18f}}};
+        for (const auto& p : puffs) {
+            c.FillCircle({s * p[0], s * p[1] + s * 0.02f}, s * p[2], CLOUD_SHADE);
+        }
+        for (const auto& p : puffs)
+            c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
+    });
 }
 
 }  // namespace vyr::booster_art

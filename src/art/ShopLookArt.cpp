@@ -223,13 +223,15 @@ const Sprite& Backdrop(int index, Vec2 size) {
 }
 
 Sprite TrailParticle(int index, int pixels) {
-    CairoCanvas canvas(pixels, pixels);
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_translate(cr, pixels / 2.0, pixels / 2.0);
-        cairo_scale(cr, pixels / 2.0, pixels / 2.0);
-        PaintParticle(cr, index);
-    }
-    return Sprite::FromTexture(canvas.ToTexture(), static_cast<float>(pixels));
+    auto paint = [pixels, index](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            cairo_translate(cr, pixels / 2.0, pixels / 2.0);
+            cairo_scale(cr, pixels / 2.0, pixels / 2.0);
+            PaintParticle(cr, index);
+        }
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(pixels, pixels, std::move(paint)),
+                               static_cast<float>(pixels));
 }
 
 std::shared_ptr<Texture> DrawTrailSample(int index, Vec2 size) {

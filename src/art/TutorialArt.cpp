@@ -108,15 +108,16 @@ std::shared_ptr<Texture> DrawCheerWord(std::string_view word, float height) {
     const float outline = height * 0.11f;
     CairoCanvas measure(1, 1);
     const float textWidth = measure.MeasureText(word, size, true).x;
-    CairoCanvas c(int(textWidth + outline * 2.0f + height * 0.2f + 0.5f), int(height + 0.5f));
-    if (!c.IsValid()) return c.ToTexture();
-    const Vec2 baseline{c.Width() * 0.5f, height * 0.8f};
-    const Paint fill = Paint::Linear({0, height * 0.15f}, {0, height * 0.85f},
-                                     {{0.0f, Color::Rgba8(0xFF, 0xF3, 0x8A)},
-                                      {0.55f, palette::GOLD},
-                                      {1.0f, Color::Rgba8(0xFF, 0x8A, 0x2B)}});
-    hud::DrawOutlinedText(c, word, baseline, size, fill, palette::TEXT_DARK, outline);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(
+        int(textWidth + outline * 2.0f + height * 0.2f + 0.5f), int(height + 0.5f),
+        [word = std::string(word), size, outline, height](CairoCanvas& c) {
+            const Vec2 baseline{c.Width() * 0.5f, height * 0.8f};
+            const Paint fill = Paint::Linear({0, height * 0.15f}, {0, height * 0.85f},
+                                             {{0.0f, Color::Rgba8(0xFF, 0xF3, 0x8A)},
+                                              {0.55f, palette::GOLD},
+                                              {1.0f, Color::Rgba8(0xFF, 0x8A, 0x2B)}});
+            hud::DrawOutlinedText(c, word, baseline, size, fill, palette::TEXT_DARK, outline);
+        });
 }
 
 std::shared_ptr<Texture> DrawSymbolDisc(std::string_view symbol, float diameter, Color body) {
