@@ -21,11 +21,11 @@ namespace vyr {
 enum class CanvasTextAlign { Left, Center, Right };
 
 /// Vector drawing with Cairo into a picture of width x height pixels (y down, origin top-left),
-/// anti-aliased, then copied into a `Texture`. Used at load time to draw fruits, faces, icons
-/// and panels, and by tools for charts. Shapes are added to the current path and painted by
-/// `Fill` / `Stroke`, which clear the path unless asked to keep it. The canvas starts fully
-/// transparent. A canvas of zero or oversized size logs a warning and ignores every call
-/// (its texture is empty). Main thread only.
+/// anti-aliased, then copied into a `Texture`. Draws fruits, faces, icons and panels (through
+/// `Deferred`, when first shown) and, for tools, charts. Shapes are added to the current path and
+/// painted by `Fill` / `Stroke`, which clear the path unless asked to keep it. The canvas starts
+/// fully transparent. A canvas of zero or oversized size logs a warning and ignores every call (its
+/// texture is empty). Main thread only.
 class CairoCanvas {
 public:
     CairoCanvas(int width, int height);
