@@ -14,6 +14,7 @@
 namespace vyr {
 
 class CircleCollider;
+class Collider;
 class GamePlayGroup;
 class RigidBody;
 class SpriteRenderer;
@@ -119,6 +120,8 @@ public:
     float FreezeFadeAmount() const { return m_FreezeFade; }
 
     // --- contacts and the danger line --------------------------------------------------------
+    /// Lets `collider` (the fruit's own) skip the stays that would change nothing here.
+    void GateStaysOf(Collider& collider);
     /// The danger test for one trigger report.
     void CheckDead(SceneObject& other);
 
@@ -154,6 +157,7 @@ public:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnContactEnter(const ContactInfo& info) override { OnContact(info, true); }
     void OnContactStay(const ContactInfo& info) override { OnContact(info, false); }
     void OnTriggerEnter(const ContactInfo& info) override;
@@ -162,6 +166,8 @@ public:
 private:
     void FirstActivation();
     void OnContact(const ContactInfo& info, bool enter);
+    /// The stay gate of its collider: false when a stay with `other` would change nothing.
+    static bool StayMayMatter(const void* fruit, const Collider& other);
     void CollisionBaseStep(GamePlayGroup& field);
     bool BaseStepWouldChange(const GamePlayGroup& field) const;
     bool WouldMerge(const Fruit& other) const;

@@ -72,6 +72,7 @@ void FruitBody::Build(SceneObject& root, const ThemeConfig& theme, const ThemeDa
 
     fruit->typeFruit = entry.typeFruit;
     fruit->collider2D = collider;
+    fruit->GateStaysOf(*collider);
     fruit->rgb2D = rigidBody;
     fruit->bodyFruit = renderer;
     fruit->textTest = text;

@@ -8,6 +8,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/screens/IPopupLevelLose.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr {
@@ -50,6 +51,34 @@ void Fruit::OnContact(const ContactInfo& info, bool enter) {
         CheckDeFrostAnotherFruit();
         otherFruit->CheckDeFrostAnotherFruit();
     }
+}
+
+void Fruit::GateStaysOf(Collider& collider) {
+    collider.SetStayGate(&Fruit::StayMayMatter, this);
+}
+
+void Fruit::OnDestroy() {
+    for (Collider* collider : Owner().GetComponents<Collider>()) {
+        if (collider->StayListener(&Fruit::StayMayMatter) == this)
+            collider->SetStayGate(nullptr, nullptr);
+    }
+}
+
+// What OnContact does with a stay, told without doing it: a stay matters only when this fruit's
+// first touch is still to count, or when the other is a fruit this one would merge with. The
+// answer is asked at the stay's delivery, so the handlers before it are seen.
+bool Fruit::StayMayMatter(const void* listener, const Collider& other) {
+    const Fruit& self = *static_cast<const Fruit*>(listener);
+    const GamePlayGroup* field = self.Field();
+    if (!field || field->inChangeShape) return false;
+    if (self.BaseStepWouldChange(*field)) return true;
+    if (self.wasMerge) return false;
+    if (const void* fruit = other.StayListener(&Fruit::StayMayMatter)) {
+        const Fruit* otherFruit = static_cast<const Fruit*>(fruit);
+        return otherFruit != &self && self.WouldMerge(*otherFruit);
+    }
+    // Not a gated fruit: whatever stands for it decides, as OnContact would.
+    return other.ReportObject().CompareTag(GameplayNames::TAG_FRUIT);
 }
 
 bool Fruit::BaseStepWouldChange(const GamePlayGroup& field) const {

@@ -21,6 +21,21 @@ class JsonCodec {
 public:
     using Json = nlohmann::ordered_json;
 
+    /// An empty object with room for `members` members. An object keeps its members in a
+    /// vector of pairs with a constant name, which a growing vector copies, values and all,
+    /// instead of moving: a writer of a large record reserves its member count first.
+    static Json ObjectWithRoom(std::size_t members) {
+        Json object = Json::object();
+        object.get_ref<Json::object_t&>().reserve(members);
+        return object;
+    }
+    /// Adds a member at the end without first comparing `name` with every member before it
+    /// (as `object[name]` does); for writers whose member names are distinct.
+    static void Append(Json& object, const char* name, Json value) {
+        auto& members = object.get_ref<Json::object_t&>();
+        static_cast<Json::object_t::Container&>(members).emplace_back(name, std::move(value));
+    }
+
     static Json Write(bool value) { return value; }
     static Json Write(int32_t value) { return value; }
     static Json Write(int64_t value) { return value; }

@@ -66,6 +66,17 @@ bool ReadBoard(const Json& json, PlayerLevelDataSave& board, std::vector<std::st
            readCounter("typeVariousShape", board.typeVariousShape);
 }
 
+template <class Record>
+std::size_t MemberCount() {
+    static const std::size_t count = [] {
+        std::size_t n = 0;
+        Record record;
+        Record::VisitMembers(record, [&n](const char*, const auto&) { ++n; });
+        return n;
+    }();
+    return count;
+}
+
 bool IsProperty(const std::string& name) {
     for (const char* property : PLAYER_SECRET_PROPERTIES) {
         if (name == property) return true;
@@ -76,9 +87,9 @@ bool IsProperty(const std::string& name) {
 }  // namespace
 
 void to_json(Json& json, const DataFruitSave& fruit) {
-    json = Json::object();
+    json = JsonCodec::ObjectWithRoom(MemberCount<DataFruitSave>());
     DataFruitSave::VisitMembers(fruit, [&](const char* name, const auto& member) {
-        json[name] = JsonCodec::Write(member);
+        JsonCodec::Append(json, name, JsonCodec::Write(member));
     });
 }
 
@@ -88,13 +99,14 @@ void from_json(const Json& json, DataFruitSave& fruit) {
 }
 
 void to_json(Json& json, const PlayerLevelDataSave& board) {
-    json = Json::object();
     Json fruits = Json::array();
+    fruits.get_ref<Json::array_t&>().reserve(board.allFruitData.size());
     for (const DataFruitSave& fruit : board.allFruitData) fruits.push_back(Json(fruit));
-    json["allFruitData"] = std::move(fruits);
-    json["fruitSpawned"] = JsonCodec::Write(board.fruitSpawned);
-    json["currentScore"] = JsonCodec::Write(board.currentScore);
-    json["typeVariousShape"] = JsonCodec::Write(board.typeVariousShape);
+    json = JsonCodec::ObjectWithRoom(4);
+    JsonCodec::Append(json, "allFruitData", std::move(fruits));
+    JsonCodec::Append(json, "fruitSpawned", JsonCodec::Write(board.fruitSpawned));
+    JsonCodec::Append(json, "currentScore", JsonCodec::Write(board.currentScore));
+    JsonCodec::Append(json, "typeVariousShape", JsonCodec::Write(board.typeVariousShape));
 }
 
 void from_json(const Json& json, PlayerLevelDataSave& board) {
@@ -107,18 +119,19 @@ void from_json(const Json& json, PlayerLevelDataSave& board) {
 }
 
 void to_json(Json& json, const PlayerSecret& record) {
-    json = Json::object();
+    // The members, then the three computed properties.
+    json = JsonCodec::ObjectWithRoom(MemberCount<PlayerSecret>() + 3);
     PlayerSecret::VisitMembers(record, [&](const char* name, const auto& member) {
         using T = std::decay_t<decltype(member)>;
         if constexpr (std::is_same_v<T, PlayerLevelDataSave>) {
-            json[name] = Json(member);
+            JsonCodec::Append(json, name, Json(member));
         } else {
-            json[name] = JsonCodec::Write(member);
+            JsonCodec::Append(json, name, JsonCodec::Write(member));
         }
     });
-    json["IsFirstTime"] = record.IsFirstTime();
-    json["LevelSessionCount"] = record.LevelSessionCount();
-    json["isLevelChangeShape"] = record.isLevelChangeShape();
+    JsonCodec::Append(json, "IsFirstTime", record.IsFirstTime());
+    JsonCodec::Append(json, "LevelSessionCount", record.LevelSessionCount());
+    JsonCodec::Append(json, "isLevelChangeShape", record.isLevelChangeShape());
 }
 
 void from_json(const Json& json, PlayerSecret& record) {

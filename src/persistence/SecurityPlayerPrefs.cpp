@@ -1,5 +1,7 @@
 #include "persistence/SecurityPlayerPrefs.h"
 
+#include <map>
+
 #include "persistence/NumberText.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/core/EngineState.h"
@@ -9,12 +11,25 @@ namespace vyr {
 
 namespace {
 
+/// The last value written under a stored key name and the text that went to the store.
+struct Written {
+    std::string value;
+    std::string stored;
+};
+
 /// Derived once per configuration; never printed.
 struct DerivedState {
     bool configured = false;
     std::string saltForKey;  ///< `_saltForKey`: Base64 of 16 derived bytes
     Bytes keys;              ///< `_keys`: 32 bytes
     Bytes iv;                ///< `_iv`: the next 16 bytes of the same derivation
+    /// Stored key names already worked out: each is an MD5 that depends only on the key and
+    /// this configuration.
+    std::map<std::string, std::string, std::less<>> storedNames;
+    /// The key and IV are fixed, so a value always encrypts to the same text: a value written
+    /// again unchanged (most records at most saves) takes its text from here instead of
+    /// hashing and encrypting it again. The store still gets the text every time.
+    std::map<std::string, Written, std::less<>> lastWritten;
 };
 
 DerivedState& State() {
@@ -36,6 +51,7 @@ void SecurityPlayerPrefs::Configure(const EncryptionSettings& settings) {
     constexpr std::size_t keyBytes = keySize / 8;
     constexpr std::size_t blockBytes = blockSize / 8;
     DerivedState& state = State();
+    state = DerivedState{};  // names and texts made with other settings are of no use
     state.saltForKey = Crypto::Base64Encode(Crypto::Pbkdf2HmacSha1(
         settings.keyNamePassword, settings.derivationSalt, DERIVATION_ITERATIONS, blockBytes));
     // One derivation stream gives the key and then the IV.
@@ -79,14 +95,26 @@ std::optional<std::string> SecurityPlayerPrefs::Decrypt(std::string_view base64)
 
 std::string SecurityPlayerPrefs::StoredKeyName(std::string_view key) {
     if (!CheckConfigured()) return {};
-    return MakeHash(std::string(key) + State().saltForKey);
+    auto& names = State().storedNames;
+    auto found = names.find(key);
+    if (found == names.end()) {
+        found =
+            names.emplace(std::string(key), MakeHash(std::string(key) + State().saltForKey)).first;
+    }
+    return found->second;
 }
 
 void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value) {
     if (!CheckConfigured()) return;
-    std::string plain(value);
-    plain += MakeHash(value);
-    PlayerPrefs::Store().SetString(StoredKeyName(key), Encrypt(plain));
+    const std::string name = StoredKeyName(key);
+    Written& last = State().lastWritten[name];
+    if (last.stored.empty() || last.value != value) {
+        std::string plain(value);
+        plain += MakeHash(value);
+        last.stored = Encrypt(plain);
+        last.value = value;
+    }
+    PlayerPrefs::Store().SetString(name, last.stored);
 }
 
 std::optional<std::string> SecurityPlayerPrefs::TryReadSecuredText(std::string_view storedText) {

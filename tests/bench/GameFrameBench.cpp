@@ -14,6 +14,7 @@
 #include "gameplay/GamePlayGroup.h"
 #include "platform/app/FramePainter.h"
 #include "platform/app/HeadlessRunner.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -30,6 +31,12 @@ constexpr int FRUITS = 70;
 /// container. They are frozen, so that none merges away: every contact still runs the whole
 /// merge check, which stops only at the frozen test.
 struct FullContainer {
+    /// Each benchmark run starts from what a fresh process has: the clocks, schedulers and
+    /// registries of the run before (the ad network's start is due on the old clock) would keep
+    /// the game from starting, and the pile would be cleared when it does.
+    struct FreshEngine {
+        FreshEngine() { EngineState::Reset(); }
+    } fresh;
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "vyr-bench-game";
     Scene scene;
     std::unique_ptr<GameSession> session;

@@ -230,6 +230,50 @@ TEST_F(MergeTest, ASleepingPairMergesAsSoonAsWhatHeldItBackEnds) {
     }
 }
 
+TEST_F(MergeTest, AMovingPairMergesAsSoonAsWhatHeldItBackEnds) {
+    // Kept awake, the pair reports a stay at every step; the check must notice each change.
+    struct Case {
+        const char* name;
+        TypeFruit upperType;
+        std::function<void(Fruit& lower, Fruit& upper)> holdBack;
+        std::function<void(Fruit& lower, Fruit& upper)> release;
+    };
+    const Case cases[] = {
+        {"the ice thaws", TypeFruit::T4, [](Fruit& lower, Fruit&) { lower.FreezeFruit(); },
+         [](Fruit& lower, Fruit&) { lower.DeFrostFruit(); }},
+        {"the upper one's ice thaws", TypeFruit::T4,
+         [](Fruit&, Fruit& upper) { upper.FreezeFruit(); },
+         [](Fruit&, Fruit& upper) { upper.DeFrostFruit(); }},
+        {"the container change ends", TypeFruit::T4,
+         [&](Fruit&, Fruit&) { world->field->inChangeShape = true; },
+         [&](Fruit&, Fruit&) { world->field->inChangeShape = false; }},
+        {"the types become equal", TypeFruit::T3, [](Fruit&, Fruit&) {},
+         [](Fruit&, Fruit& upper) { upper.typeFruit = TypeFruit::T4; }},
+        {"a rainbow comes", TypeFruit::T3, [](Fruit&, Fruit&) {},
+         [](Fruit&, Fruit& upper) { upper.typeFruit = TypeFruit::RAINBOW; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({});
+        Fruit* lower = world->PlaceFruit(TypeFruit::T4, {0.0f, C::FLOOR_TOP + 1.0f, 0.0f});
+        Fruit* upper = world->PlaceFruit(c.upperType, {0.0f, C::FLOOR_TOP + 2.5f, 0.0f});
+        world->RunFrames(1);
+        c.holdBack(*lower, *upper);
+        auto awakeFrames = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                lower->rgb2D->WakeUp();
+                upper->rgb2D->WakeUp();
+                world->RunFrames(1);
+            }
+        };
+        awakeFrames(120);
+        ASSERT_EQ(world->field->numberMerger, 0);
+        c.release(*lower, *upper);
+        awakeFrames(2);  // the next physics step
+        EXPECT_EQ(world->field->numberMerger, 1);
+    }
+}
+
 TEST_F(MergeTest, MergedFruitsAreDestroyedWhilePooledOnesWaitForReuse) {
     const std::size_t pooled = world->pool->listPoolFruit.size();
     StackPair(TypeFruit::T2, TypeFruit::T2);

@@ -45,6 +45,39 @@ TEST_F(SecurityPlayerPrefsTest, StoredNamesAndValuesAreStableAcrossRuns) {
     EXPECT_FALSE(store->HasKey("PlayerData"));
 }
 
+// A value written again unchanged reuses its stored text; the store must still get it every
+// time, and other settings must never see text made with the previous ones.
+TEST_F(SecurityPlayerPrefsTest,
+       AValueWrittenAgainReachesTheStoreAsTheSameTextUnderTheSameSettings) {
+    SecurityPlayerPrefs::SetString("k", "v1");
+    const std::string first = Raw("k");
+    SecurityPlayerPrefs::SetString("k", "v2");
+    EXPECT_NE(Raw("k"), first);
+    SecurityPlayerPrefs::SetString("k", "v1");
+    EXPECT_EQ(Raw("k"), first);
+
+    StoreRaw("k", "replaced by someone else");
+    SecurityPlayerPrefs::SetString("k", "v1");
+    EXPECT_EQ(Raw("k"), first);
+    SecurityPlayerPrefs::DeleteAll();
+    SecurityPlayerPrefs::SetString("k", "v1");
+    EXPECT_EQ(Raw("k"), first);
+
+    EncryptionSettings other = test::TestEncryptionSettings();
+    other.keyNamePassword = "a different key-name password";
+    other.cipherPassword = "a different cipher password";
+    SecurityPlayerPrefs::Configure(other);
+    const std::string otherName = SecurityPlayerPrefs::StoredKeyName("k");
+    SecurityPlayerPrefs::SetString("k", "v1");
+    EXPECT_NE(store->GetString(otherName, ""), first);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("k", ""), "v1");
+
+    SecurityPlayerPrefs::Configure(test::TestEncryptionSettings());
+    EXPECT_NE(SecurityPlayerPrefs::StoredKeyName("k"), otherName);
+    EXPECT_EQ(Raw("k"), first);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("k", ""), "v1");
+}
+
 TEST_F(SecurityPlayerPrefsTest, UnreadableStoredValuesReadAsAbsent) {
     SecurityPlayerPrefs::SetString("k", "a value long enough to span several cipher blocks");
     std::string good = Raw("k");

@@ -60,6 +60,25 @@ public:
     /// Order of creation, used to give query results a stable order.
     std::uint64_t Serial() const { return m_Serial; }
 
+    /// Answers, for the stays of this collider's solid contacts, whether a stay with `other`
+    /// can do anything on this side; false, and the side is not told. Stays of a moving pile
+    /// are the most frequent reports, and most of them change nothing. The gate speaks for
+    /// every component of the objects hearing this collider, so only the one component
+    /// handling all of their stays may set it.
+    using StayGate = bool (*)(const void* listener, const Collider& other);
+    void SetStayGate(StayGate gate, const void* listener) {
+        m_StayGate = gate;
+        m_StayListener = listener;
+    }
+    /// The listener behind the gate when it is `gate`, else null.
+    const void* StayListener(StayGate gate) const {
+        return m_StayGate == gate ? m_StayListener : nullptr;
+    }
+    /// Whether a stay with `other` must be told on this side.
+    bool StayMatters(const Collider& other) const {
+        return !m_StayGate || m_StayGate(m_StayListener, other);
+    }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -120,6 +139,8 @@ private:
     unsigned m_SyncedMaterialVersion = 0;
     bool m_WarnedLayer = false;
     bool m_Active = false;  ///< between OnEnable and OnDisable
+    StayGate m_StayGate = nullptr;
+    const void* m_StayListener = nullptr;
 };
 
 }  // namespace vyr

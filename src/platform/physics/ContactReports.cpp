@@ -263,6 +263,7 @@ void ContactReports::Deliver(std::size_t index, bool toA) {
     Collider* self = toA ? r.a : r.b;
     Collider* other = toA ? r.b : r.a;
     if (!self || !other) return;
+    if (r.phase == Phase::Stay && !r.trigger && !self->StayMatters(*other)) return;
     const bool exit = r.phase == Phase::Exit;
     if (!exit && (!IsLive(self) || !IsLive(other))) return;
     SceneObject* first = &self->Owner();

@@ -36,7 +36,7 @@ struct CameraView {
 /// the visible height in world units; the visible width follows from the output's aspect.
 /// Cameras draw in order of `depth` (lower first; ties in hierarchy order), each drawing the
 /// scene's drawables whose object layer is in its `cullingMask`.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     /// Tag that marks the main camera.
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -152,12 +153,39 @@ public:
             // so a final class is a component's own class or none of its bases.
             if constexpr (std::is_final_v<T>) {
                 if (c->m_MadeAs) return nullptr;
+            } else if (c->m_MadeAs) {
+                switch (KinshipOf<T>(c)) {
+                    case Kinship::Derived:
+                        return static_cast<T*>(c);
+                    case Kinship::Unrelated:
+                        return nullptr;
+                    case Kinship::Ask:
+                        break;
+                }
             }
         }
         return dynamic_cast<T*>(c);
     }
 
 private:
+    enum class Kinship : uint8_t { Derived, Unrelated, Ask };
+    /// Whether the class `c` was made as derives from T (a base class such as a graphic asked
+    /// of an image). A class's answer never changes, so the cast's search runs once per class
+    /// and is remembered; a class that holds T at another address than its Component keeps
+    /// asking the cast.
+    template <class T>
+    static Kinship KinshipOf(Component* c) {
+        thread_local std::unordered_map<const std::type_info*, Kinship> known;
+        auto found = known.find(c->m_MadeAs);
+        if (found != known.end()) return found->second;
+        T* cast = dynamic_cast<T*>(c);
+        const Kinship kin = cast == nullptr              ? Kinship::Unrelated
+                            : cast == static_cast<T*>(c) ? Kinship::Derived
+                                                         : Kinship::Ask;
+        known.emplace(c->m_MadeAs, kin);
+        return kin;
+    }
+
     /// Which per-frame hooks T declares itself or inherits from a class that declares them: a
     /// hook taken straight from Component is the empty one.
     template <class T>

@@ -15,7 +15,7 @@ namespace vyr {
 /// transform are not used. Only a canvas with no canvas above it is a root; a canvas inside
 /// another acts as a plain node of its parent's tree. Canvases draw in `sortingOrder` (lower
 /// first, higher on top); equal orders draw in hierarchy order.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr Vec2 DEFAULT_REFERENCE{1080.0f, 1920.0f};
 

@@ -22,7 +22,7 @@ enum class RectAxis { Horizontal, Vertical };
 /// The object's transform adds to that: its local scale and rotation turn the drawn and hit
 /// rectangle about the pivot (children included), and its local position adds to the
 /// anchored position. Objects under a canvas without a rect transform cover their parent.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

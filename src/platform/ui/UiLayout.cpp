@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -62,8 +63,18 @@ UiGeometry UiLayout::ForChild(const UiGeometry& parent, const SceneObject& child
     Vec3 offset = t.LocalPosition();
     Vec3 euler = t.LocalEulerAngles();
     Vec3 scale = t.LocalScale();
-    g.hitToCanvas = parent.hitToCanvas * AboutPivot(pivotPoint, offset, euler, scale, 1.0f);
-    g.toCanvas = parent.toCanvas * AboutPivot(pivotPoint, offset, euler, scale, feedback);
+    const Affine local = AboutPivot(pivotPoint, offset, euler, scale, 1.0f);
+    g.hitToCanvas = parent.hitToCanvas * local;
+    // Most objects have no press feedback on them or above them: their drawing matrix is their
+    // hit matrix, the same product of the same factors.
+    if (feedback != 1.0f) {
+        g.toCanvas = parent.toCanvas * AboutPivot(pivotPoint, offset, euler, scale, feedback);
+    } else if (std::memcmp(parent.toCanvas.m, parent.hitToCanvas.m, sizeof parent.toCanvas.m) ==
+               0) {
+        g.toCanvas = g.hitToCanvas;
+    } else {
+        g.toCanvas = parent.toCanvas * local;
+    }
     return g;
 }
 

@@ -18,19 +18,27 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 
+/// The live components of `object` that are Ts, in order, without collecting them first.
+template <class T, class F>
+void ForEachOwn(const SceneObject& object, F&& visit) {
+    for (const auto& c : object.Components()) {
+        if (T* t = SceneObject::As<T>(c.get()); t && !c->IsDestroyPending()) visit(*t);
+    }
+}
+
 /// The state below `object` given the state above it.
 GroupState ApplyGroups(const SceneObject& object, GroupState above) {
-    auto groups = object.GetComponents<CanvasGroup>();
-    bool fresh = std::any_of(groups.begin(), groups.end(), [](const CanvasGroup* g) {
-        return g->Enabled() && g->ignoreParentGroups;
+    bool fresh = false;
+    ForEachOwn<CanvasGroup>(object, [&fresh](const CanvasGroup& g) {
+        fresh = fresh || (g.Enabled() && g.ignoreParentGroups);
     });
     GroupState s = fresh ? GroupState{} : above;
-    for (const CanvasGroup* g : groups) {
-        if (!g->Enabled()) continue;
-        s.alpha *= g->ClampedAlpha();
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    ForEachOwn<CanvasGroup>(object, [&s](const CanvasGroup& g) {
+        if (!g.Enabled()) return;
+        s.alpha *= g.ClampedAlpha();
+        s.interactable = s.interactable && g.interactable;
+        s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+    });
     return s;
 }
 
@@ -63,23 +71,70 @@ bool HasMask(const SceneObject& object) {
     return mask && mask->Enabled();
 }
 
+/// The clip of `object`'s children: its own, narrowed by the object's mask.
+std::optional<Rect> ClipBelow(const SceneObject& object, const UiGeometry& geometry,
+                              std::optional<Rect> clip) {
+    if (!HasMask(object)) return clip;
+    const Rect own = ScreenBounds(geometry);
+    return clip ? Intersect(*clip, own) : own;
+}
+
+/// A masked child wholly outside the mask shows nothing (a scroll list's far rows).
+bool ClippedAway(const std::optional<Rect>& clip, const UiGeometry& childGeometry) {
+    return clip && !clip->Overlaps(ScreenBounds(childGeometry));
+}
+
 void CollectTree(SceneObject& object, Canvas* canvas, const UiGeometry& geometry, GroupState state,
                  std::optional<Rect> clip, std::vector<UiNode>& out) {
     if (state.alpha < CanvasGroup::INVISIBLE_ALPHA) return;
     out.push_back(
         {&object, canvas, geometry, state.alpha, state.interactable, state.blocksRaycasts, clip});
-    if (HasMask(object)) {
-        const Rect own = ScreenBounds(geometry);
-        clip = clip ? Intersect(*clip, own) : own;
-    }
+    clip = ClipBelow(object, geometry, clip);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject* child = object.GetChild(i);
         if (!Visible(*child)) continue;
         UiGeometry childGeometry = UiLayout::ForChild(geometry, *child);
-        // A masked child wholly outside the mask shows nothing (a scroll list's far rows).
-        if (clip && !clip->Overlaps(ScreenBounds(childGeometry))) continue;
+        if (ClippedAway(clip, childGeometry)) continue;
         CollectTree(*child, canvas, childGeometry, ApplyGroups(*child, state), clip, out);
     }
+}
+
+/// Whether the object itself takes a hit at `point`.
+bool HitsItself(const SceneObject& object, const UiGeometry& geometry, GroupState state,
+                const std::optional<Rect>& clip, Vec2 point) {
+    if (!state.blocksRaycasts) return false;
+    if (clip && !clip->Contains(point)) return false;
+    bool target = false;
+    ForEachOwn<Graphic>(object, [&target](const Graphic& g) {
+        target = target || (g.Enabled() && g.raycastTarget);
+    });
+    return target && geometry.HitsScreenPoint(point);
+}
+
+/// The top-most object of the tree of `object` hit at `point`: the nodes `CollectTree` would
+/// list, asked from the last one back (each child's subtree, last child first, then the
+/// object itself), so the walk ends at the first hit.
+SceneObject* HitInTree(SceneObject& object, const UiGeometry& geometry, GroupState state,
+                       const std::optional<Rect>& clip, Vec2 point) {
+    if (state.alpha < CanvasGroup::INVISIBLE_ALPHA) return nullptr;
+    const std::optional<Rect> childClip = ClipBelow(object, geometry, clip);
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        SceneObject* child = object.GetChild(i);
+        if (!Visible(*child)) continue;
+        const UiGeometry childGeometry = UiLayout::ForChild(geometry, *child);
+        if (ClippedAway(childClip, childGeometry)) continue;
+        SceneObject* hit =
+            HitInTree(*child, childGeometry, ApplyGroups(*child, state), childClip, point);
+        if (hit) return hit;
+    }
+    return HitsItself(object, geometry, state, clip, point) ? &object : nullptr;
+}
+
+/// What the groups on and above a root canvas's object make of it.
+GroupState StateAtRoot(const SceneObject& root) {
+    // Groups above a canvas still count: a canvas may sit under a faded parent.
+    return {CanvasGroup::EffectiveAlpha(root), CanvasGroup::EffectiveInteractable(root),
+            CanvasGroup::EffectiveBlocksRaycasts(root)};
 }
 
 }  // namespace
@@ -112,26 +167,18 @@ void UiTree::Collect(const Scene& scene, Vec2 outputSize, std::vector<UiNode>& o
     out.clear();
     for (Canvas* canvas : SortedCanvases(scene)) {
         SceneObject& root = canvas->Owner();
-        // Groups above a canvas still count: a canvas may sit under a faded parent.
-        GroupState above{CanvasGroup::EffectiveAlpha(root),
-                         CanvasGroup::EffectiveInteractable(root),
-                         CanvasGroup::EffectiveBlocksRaycasts(root)};
-        CollectTree(root, canvas, UiLayout::ForCanvas(*canvas, outputSize), above, std::nullopt,
-                    out);
+        CollectTree(root, canvas, UiLayout::ForCanvas(*canvas, outputSize), StateAtRoot(root),
+                    std::nullopt, out);
     }
 }
 
 SceneObject* UiTree::Raycast(const Scene& scene, Vec2 screenPoint, Vec2 outputSize) {
-    std::vector<UiNode> nodes;
-    Collect(scene, outputSize, nodes);
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->blocksRaycasts) continue;
-        if (it->clip && !it->clip->Contains(screenPoint)) continue;
-        for (const Graphic* g : it->object->GetComponents<Graphic>()) {
-            if (g->Enabled() && g->raycastTarget && it->geometry.HitsScreenPoint(screenPoint)) {
-                return it->object;
-            }
-        }
+    const std::vector<Canvas*> canvases = SortedCanvases(scene);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        SceneObject& root = (*it)->Owner();
+        SceneObject* hit = HitInTree(root, UiLayout::ForCanvas(**it, outputSize), StateAtRoot(root),
+                                     std::nullopt, screenPoint);
+        if (hit) return hit;
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/IJsonService.h"
+#include "persistence/JsonCodec.h"
 
 namespace vyr::fakeleaderboard {
 
@@ -90,10 +91,11 @@ Entries FakeLeaderboardDataSave::playersToShowOnListView() const {
 }
 
 void to_json(Json& json, const FakeLeaderboardUserData& entry) {
-    json = Json{{"index", entry.index},
-                {"name", entry.name},
-                {"nationalID", entry.nationalID},
-                {"trophy", entry.trophy}};
+    json = JsonCodec::ObjectWithRoom(4);
+    JsonCodec::Append(json, "index", entry.index);
+    JsonCodec::Append(json, "name", entry.name);
+    JsonCodec::Append(json, "nationalID", entry.nationalID);
+    JsonCodec::Append(json, "trophy", entry.trophy);
 }
 
 void from_json(const Json& json, FakeLeaderboardUserData& entry) {
@@ -105,12 +107,14 @@ void from_json(const Json& json, FakeLeaderboardUserData& entry) {
 }
 
 void to_json(Json& json, const FakeLeaderboardDataSave& save) {
-    json = Json::object();
-    json["userData"] = save.userData ? Json(*save.userData) : Json(nullptr);
-    json["top3"] = save.top3 ? Json(*save.top3) : Json(nullptr);
-    json["otherPlayers"] = save.otherPlayers ? Json(*save.otherPlayers) : Json(nullptr);
-    json["lastTime"] = save.lastTime;
-    json["gamesFinished"] = save.gamesFinished;
+    // Reserved: a growing member list would copy the whole population.
+    json = JsonCodec::ObjectWithRoom(5);
+    JsonCodec::Append(json, "userData", save.userData ? Json(*save.userData) : Json(nullptr));
+    JsonCodec::Append(json, "top3", save.top3 ? Json(*save.top3) : Json(nullptr));
+    JsonCodec::Append(json, "otherPlayers",
+                      save.otherPlayers ? Json(*save.otherPlayers) : Json(nullptr));
+    JsonCodec::Append(json, "lastTime", save.lastTime);
+    JsonCodec::Append(json, "gamesFinished", save.gamesFinished);
 }
 
 void from_json(const Json& json, FakeLeaderboardDataSave& save) {

@@ -2,6 +2,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "PhysicsTestScene.h"
@@ -357,6 +358,73 @@ TEST_F(PhysicsTest, LaterComponentsHearAReportOnlyWhileItStillApplies) {
         scene.Destroy(b);
         scene.FlushDestroyed();
     }
+}
+
+TEST_F(PhysicsTest, AStayGateHoldsBackOnlyTheSolidStaysItDeniesAskedAtTheirDelivery) {
+    Physics::SetGravity({0.0f, 0.0f});
+    struct Gate {
+        bool open = false;
+        int asked = 0;
+        static bool Ask(const void* gate, const Collider&) {
+            auto& self = *static_cast<Gate*>(const_cast<void*>(gate));
+            ++self.asked;
+            return self.open;
+        }
+    };
+    SceneObject* a = Ball("a", {0.0f, 0.0f});
+    SceneObject* b = Ball("b", {0.998f, 0.0f});
+    SceneObject* zone = Wall("zone", {-0.2f, 0.0f}, {0.2f, 0.2f});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Gate gateA, gateB;
+    a->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gateA);
+    b->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gateB);
+    auto* heardA = a->AddComponent<ReportProbe>();
+    auto* heardB = b->AddComponent<ReportProbe>();
+    Step();
+    EXPECT_EQ(heardA->Count("contact-enter", "b"), 1) << "enters are never gated";
+    EXPECT_EQ(heardA->Count("trigger-enter", "zone"), 1);
+    EXPECT_EQ(gateA.asked + gateB.asked, 0);
+
+    Step();
+    EXPECT_EQ(heardA->Count("contact-stay") + heardB->Count("contact-stay"), 0);
+    EXPECT_EQ(gateA.asked, 1);
+    EXPECT_EQ(gateB.asked, 1);
+    EXPECT_EQ(heardA->Count("trigger-stay", "zone"), 1) << "trigger stays pass whatever the gate";
+
+    // The side told first opens the other's gate while it hears the stay: the other side's
+    // question comes after it, in the same report.
+    b2Contact* contact = PhysicsWorld::Find(scene)->Box2D().GetContactList();
+    while (contact && (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor())) {
+        contact = contact->GetNext();
+    }
+    ASSERT_NE(contact, nullptr);
+    const bool aFirst = reinterpret_cast<Collider*>(contact->GetFixtureA()->GetUserData().pointer)
+                            ->Owner()
+                            .Name() == "a";
+    SceneObject* first = aFirst ? a : b;
+    Gate& firstGate = aFirst ? gateA : gateB;
+    Gate& secondGate = aFirst ? gateB : gateA;
+    ReportProbe* second = aFirst ? heardB : heardA;
+    firstGate.open = true;
+    first->AddComponent<OnStay>()->handler = [&](OnStay&, const ContactInfo&) {
+        secondGate.open = true;
+    };
+    Step();
+    EXPECT_EQ(second->Count("contact-stay"), 1);
+
+    a->GetComponent<CircleCollider>()->SetStayGate(nullptr, nullptr);  // no gate: every stay
+    b->GetComponent<CircleCollider>()->SetStayGate(nullptr, nullptr);
+    firstGate.open = secondGate.open = false;
+    Step();
+    EXPECT_EQ(heardA->Count("contact-stay"), 2);
+    EXPECT_EQ(heardB->Count("contact-stay"), 2);
+
+    a->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gateA);
+    b->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gateB);
+    b->transform.SetPosition({3.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(heardA->Count("contact-exit", "b"), 1) << "exits are never gated";
+    EXPECT_EQ(heardB->Count("contact-exit", "a"), 1);
 }
 
 }  // namespace

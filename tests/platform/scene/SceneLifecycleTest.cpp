@@ -134,6 +134,36 @@ TEST_F(SceneLifecycleTest, ComponentLookupsFollowHierarchyOrderAndActivity) {
     EXPECT_EQ(a1->GetComponentInParent<Marker>(), ma1);
 }
 
+// Look-ups by a base class remember per class whether it derives from the base; the answers
+// must stay per base, and a base held after another one must come back at its own address.
+TEST_F(SceneLifecycleTest, LookupsByABaseClassFindEachDerivedComponentAtItsOwnAddress) {
+    struct Base : Component {};
+    struct OtherBase : Component {};
+    struct Derived : Base {};
+    struct Interface {
+        virtual ~Interface() = default;
+        int payload = 7;
+    };
+    struct Mixed : Interface, Base {};
+    struct Unrelated : Component {};
+    SceneObject* holder = scene.CreateObject("holder");
+    holder->AddComponent<Unrelated>();
+    Derived* derived = holder->AddComponent<Derived>();
+    Mixed* mixed = holder->AddComponent<Mixed>();
+    SceneObject* plain = scene.CreateObject("plain");
+    plain->AddComponent<Unrelated>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first look-up" : "remembered");
+        EXPECT_EQ(holder->GetComponents<Base>(),
+                  (std::vector<Base*>{static_cast<Base*>(derived), static_cast<Base*>(mixed)}));
+        EXPECT_EQ(holder->GetComponent<OtherBase>(), nullptr);
+        EXPECT_EQ(holder->GetComponent<Interface>(), static_cast<Interface*>(mixed));
+        EXPECT_EQ(holder->GetComponent<Interface>()->payload, 7);
+        EXPECT_EQ(plain->GetComponent<Base>(), nullptr);
+        EXPECT_EQ(scene.FindObjectsOfType<Derived>(), (std::vector<Derived*>{derived}));
+    }
+}
+
 TEST_F(SceneLifecycleTest, DestroyInsideHandlersIsDeferredAndWeakRefsClear) {
     struct Killer : Component {
         SceneObject* victim = nullptr;
