@@ -191,15 +191,21 @@ TEST_F(GameSoundTest, TheMusicSwitchAndTheVibrationFollowThePlayersChoice) {
     EXPECT_EQ(output->RumbleCount(), before + 2);
 }
 
-// A game quitting while its music is still being made does not wait for the rest of it.
-TEST(MusicLoopTest, AStopAskedForGivesUpWithAnEmptyLoopAndKeepsTheEffects) {
+// A game quitting while its sounds are still being made does not wait for the rest of them.
+TEST(MusicLoopTest, AStopAskedForGivesUpWithEmptyClips) {
     std::atomic<bool> stop{true};
     EXPECT_TRUE(MusicLoop(&stop).samples.empty());
-    const auto bank = SoundBank::Build(true, &stop);
-    ASSERT_TRUE(bank->Music());
-    EXPECT_TRUE(bank->Music()->samples.empty());
-    ASSERT_TRUE(bank->Clip(SoundCue::Drop, 0));
-    EXPECT_FALSE(bank->Clip(SoundCue::Drop, 0)->samples.empty());
+    const auto stopped = SoundBank::Build(true, &stop);
+    for (SoundCue cue : {SoundCue::Drop, SoundCue::Merge, SoundCue::Combo, SoundCue::GameOver}) {
+        ASSERT_TRUE(stopped->Clip(cue, 3));
+        EXPECT_TRUE(stopped->Clip(cue, 3)->samples.empty());
+    }
+    ASSERT_TRUE(stopped->Music());
+    EXPECT_TRUE(stopped->Music()->samples.empty());
+    stop = false;
+    const auto built = SoundBank::Build(false, &stop);
+    EXPECT_FALSE(built->Clip(SoundCue::Drop, 0)->samples.empty());
+    EXPECT_FALSE(built->Clip(SoundCue::Combo, 3)->samples.empty());
 }
 
 }  // namespace

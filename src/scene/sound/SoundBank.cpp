@@ -16,17 +16,23 @@ std::shared_ptr<const AudioClip> Share(AudioClip clip) {
 }  // namespace
 
 std::shared_ptr<const SoundBank> SoundBank::Build(bool withMusic, const std::atomic<bool>* stop) {
+    // A stop asked for (the game quitting soon after its start) leaves every clip not yet made
+    // empty: nobody will play them, and a quit must not wait for their synthesis.
+    const auto make = [stop](auto synthesise) {
+        if (stop && stop->load(std::memory_order_relaxed)) return Share(AudioClip{});
+        return Share(synthesise());
+    };
     auto bank = std::make_shared<SoundBank>();
-    bank->m_Drop = Share(sound_effects::Drop());
+    bank->m_Drop = make(sound_effects::Drop);
     for (int i = 0; i < MERGE_STEPS; ++i)
-        bank->m_Merge[std::size_t(i)] = Share(sound_effects::MergePop(i));
+        bank->m_Merge[std::size_t(i)] = make([i] { return sound_effects::MergePop(i); });
     for (int i = 0; i < COMBO_STEPS; ++i)
-        bank->m_Combo[std::size_t(i)] = Share(sound_effects::ComboChime(i));
-    bank->m_NewFruit = Share(sound_effects::NewFruitFanfare());
-    bank->m_Button = Share(sound_effects::ButtonClick());
-    bank->m_Tick = Share(sound_effects::CountdownTick());
-    bank->m_GameOver = Share(sound_effects::GameOver());
-    bank->m_Reward = Share(sound_effects::RewardTing());
+        bank->m_Combo[std::size_t(i)] = make([i] { return sound_effects::ComboChime(i); });
+    bank->m_NewFruit = make(sound_effects::NewFruitFanfare);
+    bank->m_Button = make(sound_effects::ButtonClick);
+    bank->m_Tick = make(sound_effects::CountdownTick);
+    bank->m_GameOver = make(sound_effects::GameOver);
+    bank->m_Reward = make(sound_effects::RewardTing);
     if (withMusic) bank->m_Music = Share(MusicLoop(stop));
     return bank;
 }

@@ -18,7 +18,8 @@ public:
     static constexpr int MERGE_STEPS = 11;
     static constexpr int COMBO_STEPS = 8;
 
-    /// Every effect, and the music loop when `withMusic` (an empty one once `*stop` is set).
+    /// Every effect, and the music loop when `withMusic`. Once `*stop` is set, what is still to be
+    /// made comes out empty.
     static std::shared_ptr<const SoundBank> Build(bool withMusic = true,
                                                   const std::atomic<bool>* stop = nullptr);
 
