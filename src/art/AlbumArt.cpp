@@ -26,15 +26,16 @@ const std::vector<ChapterArt>& Chapters() {
 /// The piece alone on a canvas of its bounds; `after` runs on the painted canvas.
 template <class After>
 std::shared_ptr<Texture> PaintAlone(const PieceArt& piece, After after) {
-    CairoCanvas canvas(Pixels(piece.bounds.w), Pixels(piece.bounds.h));
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_save(cr);
-        cairo_translate(cr, -piece.bounds.x, -piece.bounds.y);
-        piece.paint(cr);
-        cairo_restore(cr);
-        after(cr);
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(Pixels(piece.bounds.w), Pixels(piece.bounds.h),
+                                 [piece, after](CairoCanvas& canvas) {
+                                     if (cairo_t* cr = canvas.Context()) {
+                                         cairo_save(cr);
+                                         cairo_translate(cr, -piece.bounds.x, -piece.bounds.y);
+                                         piece.paint(cr);
+                                         cairo_restore(cr);
+                                         after(cr);
+                                     }
+                                 });
 }
 
 std::shared_ptr<Texture> PaintPiece(const PieceArt& piece) {
@@ -51,19 +52,20 @@ std::shared_ptr<Texture> PaintGhost(const PieceArt& piece, Color color) {
 }
 
 std::shared_ptr<Texture> PaintThumbnail(const ChapterArt& chapter, Vec2 size) {
-    CairoCanvas canvas(Pixels(size.x), Pixels(size.y));
-    if (cairo_t* cr = canvas.Context()) {
-        const float scale = std::min(size.x / PICTURE_SIZE.x, size.y / PICTURE_SIZE.y);
-        cairo_translate(cr, (size.x - PICTURE_SIZE.x * scale) / 2,
-                        (size.y - PICTURE_SIZE.y * scale) / 2);
-        cairo_scale(cr, scale, scale);
-        for (const PieceArt& piece : chapter.pieces) {
-            cairo_save(cr);
-            piece.paint(cr);
-            cairo_restore(cr);
-        }
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        Pixels(size.x), Pixels(size.y), [size, chapter](CairoCanvas& canvas) {
+            if (cairo_t* cr = canvas.Context()) {
+                const float scale = std::min(size.x / PICTURE_SIZE.x, size.y / PICTURE_SIZE.y);
+                cairo_translate(cr, (size.x - PICTURE_SIZE.x * scale) / 2,
+                                (size.y - PICTURE_SIZE.y * scale) / 2);
+                cairo_scale(cr, scale, scale);
+                for (const PieceArt& piece : chapter.pieces) {
+                    cairo_save(cr);
+                    piece.paint(cr);
+                    cairo_restore(cr);
+                }
+            }
+        });
 }
 
 }  // namespace vyr::album_art

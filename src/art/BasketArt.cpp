@@ -74,41 +74,41 @@ void Bow(CairoCanvas& c, Vec2 at, float s) {
 }  // namespace
 
 std::shared_ptr<Texture> DrawBasket(float side) {
-    CairoCanvas c(int(side + 0.5f), int(side + 0.5f));
-    const float s = side;
-    hud::PaintSoftShadow(c, {s * 0.14f, s * 0.86f}, {s * 0.72f, s * 0.08f}, s * 0.04f, s * 0.04f,
-                         palette::PANEL_SHADOW);
-    // The handle arches behind the fruits.
-    c.BeginPath();
-    c.Arc({s * 0.5f, s * 0.52f}, s * 0.33f, 180.0f, 360.0f);
-    c.Stroke(WICKER_DARK, s * 0.075f);
-    c.BeginPath();
-    c.Arc({s * 0.5f, s * 0.52f}, s * 0.33f, 180.0f, 360.0f);
-    c.Stroke(WICKER_LIGHT, s * 0.04f);
-    Fruit(c, {s * 0.33f, s * 0.5f}, s * 0.12f, APPLE);
-    Fruit(c, {s * 0.66f, s * 0.49f}, s * 0.11f, ORANGE);
-    Fruit(c, {s * 0.5f, s * 0.44f}, s * 0.13f, GRAPE);
-    const Rect rim{s * 0.1f, s * 0.52f, s * 0.8f, s * 0.1f};
-    WovenBody(c, {s * 0.15f, s * 0.56f, s * 0.7f, s * 0.32f});
-    c.FillRoundedRect(
-        rim, rim.h * 0.5f,
-        Paint::Linear({0, rim.y}, {0, rim.y + rim.h}, {{0.0f, WICKER_LIGHT}, {1.0f, WICKER_DARK}}));
-    Bow(c, {s * 0.5f, s * 0.6f}, s * 0.11f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(side + 0.5f), int(side + 0.5f), [side](CairoCanvas& c) {
+        const float s = side;
+        hud::PaintSoftShadow(c, {s * 0.14f, s * 0.86f}, {s * 0.72f, s * 0.08f}, s * 0.04f,
+                             s * 0.04f, palette::PANEL_SHADOW);
+        // The handle arches behind the fruits.
+        c.BeginPath();
+        c.Arc({s * 0.5f, s * 0.52f}, s * 0.33f, 180.0f, 360.0f);
+        c.Stroke(WICKER_DARK, s * 0.075f);
+        c.BeginPath();
+        c.Arc({s * 0.5f, s * 0.52f}, s * 0.33f, 180.0f, 360.0f);
+        c.Stroke(WICKER_LIGHT, s * 0.04f);
+        Fruit(c, {s * 0.33f, s * 0.5f}, s * 0.12f, APPLE);
+        Fruit(c, {s * 0.66f, s * 0.49f}, s * 0.11f, ORANGE);
+        Fruit(c, {s * 0.5f, s * 0.44f}, s * 0.13f, GRAPE);
+        const Rect rim{s * 0.1f, s * 0.52f, s * 0.8f, s * 0.1f};
+        WovenBody(c, {s * 0.15f, s * 0.56f, s * 0.7f, s * 0.32f});
+        c.FillRoundedRect(rim, rim.h * 0.5f,
+                          Paint::Linear({0, rim.y}, {0, rim.y + rim.h},
+                                        {{0.0f, WICKER_LIGHT}, {1.0f, WICKER_DARK}}));
+        Bow(c, {s * 0.5f, s * 0.6f}, s * 0.11f);
+    });
 }
 
 std::shared_ptr<Texture> DrawRewardSlot(float diameter) {
     const float pad = 12.0f;
     const int side = int(diameter + 2 * pad + 0.5f);
-    CairoCanvas c(side, side);
-    const Vec2 at{side * 0.5f, side * 0.5f};
-    const float r = diameter * 0.5f;
-    c.FillCircle({at.x, at.y + 4.0f}, r, Alpha(palette::PANEL_SHADOW, 0.35f));
-    c.FillCircle(at, r,
-                 Paint::Linear({0, at.y - r}, {0, at.y + r},
-                               {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
-    c.StrokeCircle(at, r - 3.0f, palette::PANEL_EDGE, 5.0f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(side, side, [side, diameter](CairoCanvas& c) {
+        const Vec2 at{side * 0.5f, side * 0.5f};
+        const float r = diameter * 0.5f;
+        c.FillCircle({at.x, at.y + 4.0f}, r, Alpha(palette::PANEL_SHADOW, 0.35f));
+        c.FillCircle(at, r,
+                     Paint::Linear({0, at.y - r}, {0, at.y + r},
+                                   {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+        c.StrokeCircle(at, r - 3.0f, palette::PANEL_EDGE, 5.0f);
+    });
 }
 
 std::shared_ptr<Texture> DrawRainbowFace(float diameter) {
@@ -117,35 +117,35 @@ std::shared_ptr<Texture> DrawRainbowFace(float diameter) {
     disc.body = Color::Rgba8(0xFF, 0xF7, 0xE8);
     disc.shadow = palette::PANEL_SHADOW;
     const int side = disc.TextureSide();
-    CairoCanvas c(side, side);
-    const Vec2 at = disc.BodyCentre();
-    hud::PaintDisc(c, at, disc);
-    const float r = diameter * 0.36f;
-    for (std::size_t i = 0; i < RAINBOW.size(); ++i) {
-        c.BeginPath();
-        c.Arc({at.x, at.y + r * 0.45f}, r - float(i) * r * 0.13f, 180.0f, 360.0f);
-        c.Stroke(RAINBOW[i], r * 0.14f);
-    }
-    return c.ToTexture();
+    return CairoCanvas::Deferred(side, side, [disc, diameter](CairoCanvas& c) {
+        const Vec2 at = disc.BodyCentre();
+        hud::PaintDisc(c, at, disc);
+        const float r = diameter * 0.36f;
+        for (std::size_t i = 0; i < RAINBOW.size(); ++i) {
+            c.BeginPath();
+            c.Arc({at.x, at.y + r * 0.45f}, r - float(i) * r * 0.13f, 180.0f, 360.0f);
+            c.Stroke(RAINBOW[i], r * 0.14f);
+        }
+    });
 }
 
 std::shared_ptr<Texture> DrawGaugeTrack(Vec2 size) {
-    CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
-    const Rect body{0.0f, 0.0f, size.x, size.y};
-    c.FillRoundedRect(body, size.x * 0.5f, palette::STRIP_FILL);
-    c.StrokeRoundedRect({2.5f, 2.5f, size.x - 5.0f, size.y - 5.0f}, size.x * 0.5f - 2.5f,
-                        palette::PANEL_EDGE, 5.0f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(size.x + 0.5f), int(size.y + 0.5f), [size](CairoCanvas& c) {
+        const Rect body{0.0f, 0.0f, size.x, size.y};
+        c.FillRoundedRect(body, size.x * 0.5f, palette::STRIP_FILL);
+        c.StrokeRoundedRect({2.5f, 2.5f, size.x - 5.0f, size.y - 5.0f}, size.x * 0.5f - 2.5f,
+                            palette::PANEL_EDGE, 5.0f);
+    });
 }
 
 std::shared_ptr<Texture> DrawGaugeFill(Vec2 size) {
-    CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
-    const Rect body{0.0f, 0.0f, size.x, size.y};
-    c.FillRoundedRect(body, size.x * 0.5f,
-                      Paint::Linear({0, 0}, {0, size.y}, {{0.0f, FILL_TOP}, {1.0f, FILL_LOW}}));
-    c.FillRoundedRect({size.x * 0.2f, size.x * 0.3f, size.x * 0.22f, size.y - size.x * 0.6f},
-                      size.x * 0.11f, Alpha(Color::White(), 0.45f));
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(size.x + 0.5f), int(size.y + 0.5f), [size](CairoCanvas& c) {
+        const Rect body{0.0f, 0.0f, size.x, size.y};
+        c.FillRoundedRect(body, size.x * 0.5f,
+                          Paint::Linear({0, 0}, {0, size.y}, {{0.0f, FILL_TOP}, {1.0f, FILL_LOW}}));
+        c.FillRoundedRect({size.x * 0.2f, size.x * 0.3f, size.x * 0.22f, size.y - size.x * 0.6f},
+                          size.x * 0.11f, Alpha(Color::White(), 0.45f));
+    });
 }
 
 }  // namespace vyr::basket_art

@@ -42,74 +42,77 @@ void Bow(CairoCanvas& c, Vec2 knot, float s) {
 std::shared_ptr<Texture> DrawGiftBubble(float diameter) {
     const float pad = diameter * 0.16f;
     const int side = int(diameter + 2.0f * pad + 0.5f);
-    CairoCanvas c(side, side);
-    const Vec2 centre{side * 0.5f, side * 0.5f + pad * 0.3f};
-    const float r = diameter * 0.5f;
-    c.FillCircle(centre, r,
-                 Paint::Radial(centre, r,
-                               {{0.0f, BUBBLE_FILL},
-                                {0.78f, BUBBLE_FILL},
-                                {1.0f, Color::Rgba8(0xBF, 0xE9, 0xFF, 0x90)}}));
-    // The rainbow sheen along the lower rim.
-    c.BeginPath();
-    c.Arc(centre, r * 0.86f, 20.0f, 160.0f);
-    c.Stroke(SHEEN_PINK, r * 0.1f);
-    c.BeginPath();
-    c.Arc(centre, r * 0.74f, 40.0f, 140.0f);
-    c.Stroke(SHEEN_GOLD, r * 0.06f);
-    c.StrokeCircle(centre, r, BUBBLE_EDGE, r * 0.06f);
-    c.FillEllipse({centre.x - r * 0.42f, centre.y - r * 0.45f}, {r * 0.2f, r * 0.12f},
-                  Color::Rgba8(0xFF, 0xFF, 0xFF, 0xD0));
-    c.FillCircle({centre.x - r * 0.18f, centre.y - r * 0.62f}, r * 0.06f,
-                 Color::Rgba8(0xFF, 0xFF, 0xFF, 0xC0));
-    Bow(c, {centre.x, centre.y - r * 0.98f}, r * 0.3f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(side, side, [side, pad, diameter](CairoCanvas& c) {
+        const Vec2 centre{side * 0.5f, side * 0.5f + pad * 0.3f};
+        const float r = diameter * 0.5f;
+        c.FillCircle(centre, r,
+                     Paint::Radial(centre, r,
+                                   {{0.0f, BUBBLE_FILL},
+                                    {0.78f, BUBBLE_FILL},
+                                    {1.0f, Color::Rgba8(0xBF, 0xE9, 0xFF, 0x90)}}));
+        // The rainbow sheen along the lower rim.
+        c.BeginPath();
+        c.Arc(centre, r * 0.86f, 20.0f, 160.0f);
+        c.Stroke(SHEEN_PINK, r * 0.1f);
+        c.BeginPath();
+        c.Arc(centre, r * 0.74f, 40.0f, 140.0f);
+        c.Stroke(SHEEN_GOLD, r * 0.06f);
+        c.StrokeCircle(centre, r, BUBBLE_EDGE, r * 0.06f);
+        c.FillEllipse({centre.x - r * 0.42f, centre.y - r * 0.45f}, {r * 0.2f, r * 0.12f},
+                      Color::Rgba8(0xFF, 0xFF, 0xFF, 0xD0));
+        c.FillCircle({centre.x - r * 0.18f, centre.y - r * 0.62f}, r * 0.06f,
+                     Color::Rgba8(0xFF, 0xFF, 0xFF, 0xC0));
+        Bow(c, {centre.x, centre.y - r * 0.98f}, r * 0.3f);
+    });
 }
 
 std::shared_ptr<Texture> DrawChangeShapeFace(float diameter) {
     const hud::DiscStyle style = hud::DiscStyle::Button(diameter, palette::ORANGE, 0.06f, 0.07f);
     const int side = style.TextureSide();
-    CairoCanvas c(side, side);
-    const Vec2 o = style.BodyCentre();
-    hud::PaintDisc(c, o, style);
-    const float r = diameter * 0.5f * 0.78f;
-    // The container: an open box seen from the front.
-    c.BeginPath();
-    c.MoveTo({o.x - r * 0.55f, o.y - r * 0.25f});
-    c.LineTo({o.x - r * 0.45f, o.y + r * 0.55f});
-    c.LineTo({o.x + r * 0.45f, o.y + r * 0.55f});
-    c.LineTo({o.x + r * 0.55f, o.y - r * 0.25f});
-    c.Stroke(Color::White(), r * 0.16f);
-    // The turning arrow above it.
-    c.BeginPath();
-    c.Arc({o.x, o.y - r * 0.2f}, r * 0.42f, 200.0f, 340.0f);
-    c.Stroke(Color::White(), r * 0.12f);
-    const float ax = o.x + r * 0.42f * std::cos(340.0f * 3.14159265f / 180.0f);
-    const float ay = o.y - r * 0.2f + r * 0.42f * std::sin(340.0f * 3.14159265f / 180.0f);
-    const std::array<Vec2, 3> head{
-        {{ax - r * 0.2f, ay - r * 0.12f}, {ax + r * 0.14f, ay - r * 0.16f}, {ax, ay + r * 0.2f}}};
-    c.BeginPath();
-    c.Polygon(head);
-    c.Fill(Color::White());
-    return c.ToTexture();
+    return CairoCanvas::Deferred(side, side, [style, diameter](CairoCanvas& c) {
+        const Vec2 o = style.BodyCentre();
+        hud::PaintDisc(c, o, style);
+        const float r = diameter * 0.5f * 0.78f;
+        // The container: an open box seen from the front.
+        c.BeginPath();
+        c.MoveTo({o.x - r * 0.55f, o.y - r * 0.25f});
+        c.LineTo({o.x - r * 0.45f, o.y + r * 0.55f});
+        c.LineTo({o.x + r * 0.45f, o.y + r * 0.55f});
+        c.LineTo({o.x + r * 0.55f, o.y - r * 0.25f});
+        c.Stroke(Color::White(), r * 0.16f);
+        // The turning arrow above it.
+        c.BeginPath();
+        c.Arc({o.x, o.y - r * 0.2f}, r * 0.42f, 200.0f, 340.0f);
+        c.Stroke(Color::White(), r * 0.12f);
+        const float ax = o.x + r * 0.42f * std::cos(340.0f * 3.14159265f / 180.0f);
+        const float ay = o.y - r * 0.2f + r * 0.42f * std::sin(340.0f * 3.14159265f / 180.0f);
+        const std::array<Vec2, 3> head{{{ax - r * 0.2f, ay - r * 0.12f},
+                                        {ax + r * 0.14f, ay - r * 0.16f},
+                                        {ax, ay + r * 0.2f}}};
+        c.BeginPath();
+        c.Polygon(head);
+        c.Fill(Color::White());
+    });
 }
 
 std::shared_ptr<Texture> DrawRainCloud(float size) {
-    CairoCanvas c{int(size), int(size)};
-    const float s = size;
-    for (int i = 0; i < 5; ++i) {
-        const float x = s * (0.3f + 0.1f * float(i));
-        const float y = s * (0.64f + 0.08f * float(i % 2));
-        c.FillEllipse({x, y}, {s * 0.025f, s * 0.06f}, DROP);
-    }
-    const std::array<std::array<float, 3>, 4> puffs{
-        {{0.32f, 0.42f, 0.16f}, {0.5f, 0.33f, 0.2f}, {0.68f, 0.42f, 0.15f}, {0.5f, 0.48f, 0.18f}}};
-    for (const auto& p : puffs) {
-        c.FillCircle({s * p[0], s * p[1] + s * 0.02f}, s * p[2], CLOUD_SHADE);
-    }
-    for (const auto& p : puffs)
-        c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(size), int(size), [size](CairoCanvas& c) {
+        const float s = size;
+        for (int i = 0; i < 5; ++i) {
+            const float x = s * (0.3f + 0.1f * float(i));
+            const float y = s * (0.64f + 0.08f * float(i % 2));
+            c.FillEllipse({x, y}, {s * 0.025f, s * 0.06f}, DROP);
+        }
+        const std::array<std::array<float, 3>, 4> puffs{{{0.32f, 0.42f, 0.16f},
+                                                         {0.5f, 0.33f, 0.2f},
+                                                         {0.68f, 0.42f, 0.15f},
+                                                         {0.5f, 0.48f, 0.18f}}};
+        for (const auto& p : puffs) {
+            c.FillCircle({s * p[0], s * p[1] + s * 0.02f}, s * p[2], CLOUD_SHADE);
+        }
+        for (const auto& p : puffs)
+            c.FillCircle({s * p[0], s * p[1]}, s * p[2] * 0.94f, Color::White());
+    });
 }
 
 }  // namespace vyr::booster_art

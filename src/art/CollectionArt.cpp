@@ -37,23 +37,25 @@ std::shared_ptr<Texture> DrawThemeCard(Vec2 size, bool equipped) {
 }
 
 std::shared_ptr<Texture> DrawMysteryWindow(Vec2 size) {
-    CairoCanvas canvas(int(size.x + 0.5f), int(size.y + 0.5f));
-    const float w = size.x;
-    const float h = size.y;
-    const Rect pane{2.0f, 2.0f, w - 4.0f, h - 4.0f};
-    canvas.FillRoundedRect(
-        pane, h * 0.16f, Paint::Linear({0, 0}, {0, h}, {{0.0f, MYSTERY_TOP}, {1.0f, MYSTERY_LOW}}));
-    canvas.StrokeRoundedRect(pane, h * 0.16f, MYSTERY_INK.WithAlpha(0.6f), 4.0f);
-    // A fruit-shaped silhouette with a leaf, and the question mark on it.
-    const Vec2 centre{w * 0.5f, h * 0.56f};
-    const float r = h * 0.34f;
-    canvas.FillCircle(centre, r, MYSTERY_INK.WithAlpha(0.55f));
-    canvas.FillEllipse({centre.x + r * 0.35f, centre.y - r * 1.05f}, {r * 0.32f, r * 0.16f},
-                       MYSTERY_INK.WithAlpha(0.55f));
-    const float font = h * 0.5f;
-    hud::DrawOutlinedText(canvas, "?", {centre.x, centre.y + font * 0.36f}, font, Color::White(),
-                          MYSTERY_INK, 6.0f);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        int(size.x + 0.5f), int(size.y + 0.5f), [size](CairoCanvas& canvas) {
+            const float w = size.x;
+            const float h = size.y;
+            const Rect pane{2.0f, 2.0f, w - 4.0f, h - 4.0f};
+            canvas.FillRoundedRect(
+                pane, h * 0.16f,
+                Paint::Linear({0, 0}, {0, h}, {{0.0f, MYSTERY_TOP}, {1.0f, MYSTERY_LOW}}));
+            canvas.StrokeRoundedRect(pane, h * 0.16f, MYSTERY_INK.WithAlpha(0.6f), 4.0f);
+            // A fruit-shaped silhouette with a leaf, and the question mark on it.
+            const Vec2 centre{w * 0.5f, h * 0.56f};
+            const float r = h * 0.34f;
+            canvas.FillCircle(centre, r, MYSTERY_INK.WithAlpha(0.55f));
+            canvas.FillEllipse({centre.x + r * 0.35f, centre.y - r * 1.05f}, {r * 0.32f, r * 0.16f},
+                               MYSTERY_INK.WithAlpha(0.55f));
+            const float font = h * 0.5f;
+            hud::DrawOutlinedText(canvas, "?", {centre.x, centre.y + font * 0.36f}, font,
+                                  Color::White(), MYSTERY_INK, 6.0f);
+        });
 }
 
 }  // namespace vyr::collection_art

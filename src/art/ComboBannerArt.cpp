@@ -55,33 +55,36 @@ Key KeyOf(const ComboConfigData& row) {
 }
 
 Sprite PaintBanner(const ComboConfigData& row) {
-    CairoCanvas canvas(WIDTH, HEIGHT);
     const std::string combo = "COMBO x" + std::to_string(row.multiply);
     const Color fill = row.imageTextX.fill;
     const Color outline = row.imageTextX.outline;
-    const Vec2 ribbonCenter{WIDTH * 0.5f, HEIGHT - RIBBON_HEIGHT * 0.5f - 24.0f};
     const std::string& word = row.imageTextX.text;
-    if (word.empty()) {
-        const float size = FitTextSize(canvas, combo, WORD_SIZE, WIDTH - 60.0f);
-        DrawOutlinedText(canvas, combo, {WIDTH * 0.5f, HEIGHT * 0.5f + size * 0.36f}, size, fill,
-                         outline, 10.0f);
-    } else {
-        Ribbon(canvas, ribbonCenter);
-        DrawOutlinedText(canvas, combo, {ribbonCenter.x, ribbonCenter.y + RIBBON_TEXT_SIZE * 0.36f},
-                         RIBBON_TEXT_SIZE, Color::White(), palette::ROSE_DARK, 4.0f);
-        const float size = FitTextSize(canvas, word, WORD_SIZE, WIDTH - 60.0f);
-        const float baseline = ribbonCenter.y - RIBBON_HEIGHT * 0.5f - 14.0f;
-        // A darker copy below the word gives it depth; the gradient lights its top.
-        DrawOutlinedText(canvas, word, {WIDTH * 0.5f, baseline + 7.0f}, size,
-                         Color::Lerp(outline, Color::Black(), 0.3f),
-                         Color::Lerp(outline, Color::Black(), 0.3f), 10.0f);
-        DrawOutlinedText(
-            canvas, word, {WIDTH * 0.5f, baseline}, size,
-            Paint::Linear({0, baseline - size * 0.8f}, {0, baseline},
-                          {{0.0f, Color::Lerp(fill, Color::White(), 0.55f)}, {1.0f, fill}}),
-            outline, 10.0f);
-    }
-    return Sprite::FromTexture(canvas.ToTexture(), COMBO_BANNER_PIXELS_PER_UNIT);
+    auto paint = [combo, fill, outline, word](CairoCanvas& canvas) {
+        const Vec2 ribbonCenter{WIDTH * 0.5f, HEIGHT - RIBBON_HEIGHT * 0.5f - 24.0f};
+        if (word.empty()) {
+            const float size = FitTextSize(canvas, combo, WORD_SIZE, WIDTH - 60.0f);
+            DrawOutlinedText(canvas, combo, {WIDTH * 0.5f, HEIGHT * 0.5f + size * 0.36f}, size,
+                             fill, outline, 10.0f);
+        } else {
+            Ribbon(canvas, ribbonCenter);
+            DrawOutlinedText(canvas, combo,
+                             {ribbonCenter.x, ribbonCenter.y + RIBBON_TEXT_SIZE * 0.36f},
+                             RIBBON_TEXT_SIZE, Color::White(), palette::ROSE_DARK, 4.0f);
+            const float size = FitTextSize(canvas, word, WORD_SIZE, WIDTH - 60.0f);
+            const float baseline = ribbonCenter.y - RIBBON_HEIGHT * 0.5f - 14.0f;
+            // A darker copy below the word gives it depth; the gradient lights its top.
+            DrawOutlinedText(canvas, word, {WIDTH * 0.5f, baseline + 7.0f}, size,
+                             Color::Lerp(outline, Color::Black(), 0.3f),
+                             Color::Lerp(outline, Color::Black(), 0.3f), 10.0f);
+            DrawOutlinedText(
+                canvas, word, {WIDTH * 0.5f, baseline}, size,
+                Paint::Linear({0, baseline - size * 0.8f}, {0, baseline},
+                              {{0.0f, Color::Lerp(fill, Color::White(), 0.55f)}, {1.0f, fill}}),
+                outline, 10.0f);
+        }
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(WIDTH, HEIGHT, std::move(paint)),
+                               COMBO_BANNER_PIXELS_PER_UNIT);
 }
 
 }  // namespace

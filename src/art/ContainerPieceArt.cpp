@@ -118,15 +118,17 @@ ContainerPieceArt ContainerPieceArt::Build(const std::vector<Vec2>& outline, boo
     const float ppu = pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 100.0f;
     const float margin = (closed ? OUTLINE_UNITS : thickness * 0.5f) + OUTLINE_UNITS;
     const Frame f = FrameOf(outline, margin, ppu);
-    CairoCanvas canvas(f.width, f.height);
-    if (cairo_t* cr = canvas.Context()) {
-        if (closed) {
-            PaintBlock(cr, f, outline, style);
-        } else {
-            PaintBoard(cr, f, outline, thickness, style);
+    auto paint = [f, outline, closed, thickness, style](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            if (closed) {
+                PaintBlock(cr, f, outline, style);
+            } else {
+                PaintBoard(cr, f, outline, thickness, style);
+            }
         }
-    }
-    art.sprite = Sprite::FromTexture(canvas.ToTexture(), ppu);
+    };
+    art.sprite =
+        Sprite::FromTexture(CairoCanvas::Deferred(f.width, f.height, std::move(paint)), ppu);
     art.centre = {f.minX + f.width / ppu * 0.5f, f.maxY - f.height / ppu * 0.5f};
     return art;
 }

@@ -54,9 +54,10 @@ std::shared_ptr<Texture> DrawDayTile(Vec2 size, TileLook look) {
 }
 
 std::shared_ptr<Texture> DrawClaimedShade(Vec2 size, float radius) {
-    CairoCanvas canvas(int(size.x + 0.5f), int(size.y + 0.5f));
-    canvas.FillRoundedRect({0.0f, 0.0f, size.x, size.y}, radius, SHADE);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        int(size.x + 0.5f), int(size.y + 0.5f), [size, radius](CairoCanvas& canvas) {
+            canvas.FillRoundedRect({0.0f, 0.0f, size.x, size.y}, radius, SHADE);
+        });
 }
 
 std::shared_ptr<Texture> DrawTick(float diameter) {
@@ -67,19 +68,19 @@ std::shared_ptr<Texture> DrawTick(float diameter) {
     disc.shadowBlur = 8.0f;
     disc.shadow = palette::PANEL_SHADOW;
     const int side = disc.TextureSide();
-    CairoCanvas canvas(side, side);
-    const Vec2 c = disc.BodyCentre();
-    hud::PaintDisc(canvas, c, disc);
-    const float r = diameter * 0.5f;
-    const std::array<Vec2, 3> tick{{{c.x - r * 0.45f, c.y + r * 0.02f},
-                                    {c.x - r * 0.12f, c.y + r * 0.34f},
-                                    {c.x + r * 0.48f, c.y - r * 0.32f}}};
-    canvas.BeginPath();
-    canvas.MoveTo(tick[0]);
-    canvas.LineTo(tick[1]);
-    canvas.LineTo(tick[2]);
-    canvas.Stroke(Color::White(), r * 0.26f);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [disc, diameter](CairoCanvas& canvas) {
+        const Vec2 c = disc.BodyCentre();
+        hud::PaintDisc(canvas, c, disc);
+        const float r = diameter * 0.5f;
+        const std::array<Vec2, 3> tick{{{c.x - r * 0.45f, c.y + r * 0.02f},
+                                        {c.x - r * 0.12f, c.y + r * 0.34f},
+                                        {c.x + r * 0.48f, c.y - r * 0.32f}}};
+        canvas.BeginPath();
+        canvas.MoveTo(tick[0]);
+        canvas.LineTo(tick[1]);
+        canvas.LineTo(tick[2]);
+        canvas.Stroke(Color::White(), r * 0.26f);
+    });
 }
 
 }  // namespace vyr::daily_reward_art

@@ -27,13 +27,14 @@ template <class Draw>
 Sprite Drawn(Vec2 size, float ppu, Draw draw, Vec2 pivot = {0.5f, 0.5f}) {
     int w = static_cast<int>(std::ceil(size.x * ppu)),
         h = static_cast<int>(std::ceil(size.y * ppu));
-    CairoCanvas canvas(w, h);
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_translate(cr, w / 2.0, h / 2.0);
-        cairo_scale(cr, ppu, ppu);
-        draw(cr);
-    }
-    Sprite sprite = Sprite::FromTexture(canvas.ToTexture(), ppu);
+    auto paint = [w, h, ppu, draw](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            cairo_translate(cr, w / 2.0, h / 2.0);
+            cairo_scale(cr, ppu, ppu);
+            draw(cr);
+        }
+    };
+    Sprite sprite = Sprite::FromTexture(CairoCanvas::Deferred(w, h, std::move(paint)), ppu);
     sprite.pivot = pivot;
     return sprite;
 }

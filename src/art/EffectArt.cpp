@@ -17,13 +17,15 @@ constexpr float PI = 3.14159265358979f;
 /// A canvas of `pixels` square with body units of half its side (origin at the centre).
 template <class Draw>
 Sprite Unit(int pixels, Draw draw) {
-    CairoCanvas canvas(pixels, pixels);
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_translate(cr, pixels / 2.0, pixels / 2.0);
-        cairo_scale(cr, pixels / 2.0, pixels / 2.0);
-        draw(cr);
-    }
-    return Sprite::FromTexture(canvas.ToTexture(), static_cast<float>(pixels));
+    auto paint = [pixels, draw](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            cairo_translate(cr, pixels / 2.0, pixels / 2.0);
+            cairo_scale(cr, pixels / 2.0, pixels / 2.0);
+            draw(cr);
+        }
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(pixels, pixels, std::move(paint)),
+                               static_cast<float>(pixels));
 }
 
 void Star(cairo_t* cr, float outer, float inner) {
@@ -237,9 +239,10 @@ ConfettiArt Confetti(Vec2 areaX, Vec2 areaY) {
         {Color::Rgba8(0xFF, 0xE1, 0x4D), Color::Rgba8(0xB3, 0x88, 0xEB)},
     };
     Sprite strip = [] {
-        CairoCanvas canvas(48, 24);
-        canvas.FillRoundedRect({2, 4, 44, 16}, 4, Color::White());
-        return Sprite::FromTexture(canvas.ToTexture(), 48.0f);
+        auto paint = [](CairoCanvas& canvas) {
+            canvas.FillRoundedRect({2, 4, 44, 16}, 4, Color::White());
+        };
+        return Sprite::FromTexture(CairoCanvas::Deferred(48, 24, paint), 48.0f);
     }();
     Sprite shapes[] = {strip, Droplet(32), Sparkle(48)};
     for (int i = 0; i < 3; ++i) {

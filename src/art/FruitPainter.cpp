@@ -152,33 +152,42 @@ FruitLook FruitPainter::Frosted(const FruitLook& look) {
 
 std::shared_ptr<Texture> FruitPainter::Paint(const FruitLook& look, TypeFruit type,
                                              PictureKind kind, int textureSize) {
-    CairoCanvas canvas(textureSize, textureSize);
-    cairo_t* cr = canvas.Context();
-    if (!cr) return canvas.ToTexture();
-    float radius = BodyRadiusPx(textureSize);
-    cairo_translate(cr, textureSize * 0.5, textureSize * 0.5);
-    cairo_scale(cr, radius, radius);
     switch (kind) {
         case PictureKind::Face:
         case PictureKind::Icon:
-            PaintFruit(cr, look, type, FaceMood::Happy);
-            break;
         case PictureKind::FaceSad:
-            PaintFruit(cr, look, type, FaceMood::Sad);
-            break;
         case PictureKind::FaceEmo:
-            PaintFruit(cr, look, type, FaceMood::Excited);
-            break;
         case PictureKind::Freeze:
-            PaintFruit(cr, Frosted(look), type, FaceMood::Frozen);
-            break;
         case PictureKind::Ice:
-            PaintIce(cr, SeedOf(type));
             break;
         default:
             return std::make_shared<Texture>();
     }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(textureSize, textureSize,
+                                 [look, type, kind, textureSize](CairoCanvas& canvas) {
+                                     cairo_t* cr = canvas.Context();
+                                     if (!cr) return;
+                                     float radius = BodyRadiusPx(textureSize);
+                                     cairo_translate(cr, textureSize * 0.5, textureSize * 0.5);
+                                     cairo_scale(cr, radius, radius);
+                                     switch (kind) {
+                                         case PictureKind::FaceSad:
+                                             PaintFruit(cr, look, type, FaceMood::Sad);
+                                             break;
+                                         case PictureKind::FaceEmo:
+                                             PaintFruit(cr, look, type, FaceMood::Excited);
+                                             break;
+                                         case PictureKind::Freeze:
+                                             PaintFruit(cr, Frosted(look), type, FaceMood::Frozen);
+                                             break;
+                                         case PictureKind::Ice:
+                                             PaintIce(cr, SeedOf(type));
+                                             break;
+                                         default:
+                                             PaintFruit(cr, look, type, FaceMood::Happy);
+                                             break;
+                                     }
+                                 });
 }
 
 }  // namespace vyr

@@ -187,48 +187,51 @@ std::shared_ptr<Texture> DrawHelperFace(HelperGlyph glyph, bool available, float
     const DiscStyle style =
         DiscStyle::Button(diameter, available ? BodyColor(glyph) : palette::GREY, 0.06f, 0.07f);
     const int side = style.TextureSide();
-    CairoCanvas canvas(side, side);
-    const Vec2 center = style.BodyCentre();
-    PaintDisc(canvas, center, style);
-    const float r = diameter * 0.5f * 0.78f;
-    const Vec2 shadow{0.0f, diameter * 0.025f};
-    switch (glyph) {
-        case HelperGlyph::Clear:
-            Broom(canvas, center, r, available, shadow);
-            break;
-        case HelperGlyph::Bomb:
-            Bomb(canvas, center, r, available, shadow);
-            break;
-        case HelperGlyph::Upgrade:
-            Arrow(canvas, center, r, available, shadow);
-            break;
-        case HelperGlyph::Shake:
-            ShakeBox(canvas, center, r, available, shadow);
-            break;
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side,
+                                 [style, diameter, glyph, available](CairoCanvas& canvas) {
+                                     const Vec2 center = style.BodyCentre();
+                                     PaintDisc(canvas, center, style);
+                                     const float r = diameter * 0.5f * 0.78f;
+                                     const Vec2 shadow{0.0f, diameter * 0.025f};
+                                     switch (glyph) {
+                                         case HelperGlyph::Clear:
+                                             Broom(canvas, center, r, available, shadow);
+                                             break;
+                                         case HelperGlyph::Bomb:
+                                             Bomb(canvas, center, r, available, shadow);
+                                             break;
+                                         case HelperGlyph::Upgrade:
+                                             Arrow(canvas, center, r, available, shadow);
+                                             break;
+                                         case HelperGlyph::Shake:
+                                             ShakeBox(canvas, center, r, available, shadow);
+                                             break;
+                                     }
+                                 });
 }
 
 namespace {
 
 std::shared_ptr<Texture> Badge(float diameter, Color body, bool plus) {
     const int side = int(diameter + 8.0f);
-    CairoCanvas canvas(side, side);
-    const Vec2 c{side * 0.5f, side * 0.5f};
-    const float r = diameter * 0.5f;
-    canvas.FillCircle({c.x, c.y + 2.0f}, r, palette::PANEL_SHADOW);
-    canvas.FillCircle(c, r, Color::White());
-    canvas.FillCircle(c, r * 0.82f,
-                      Paint::Linear({0, c.y - r}, {0, c.y + r},
-                                    {{0.0f, Color::Lerp(body, Color::White(), 0.25f)},
-                                     {1.0f, Color::Lerp(body, Color::Black(), 0.1f)}}));
-    if (plus) {
-        const float arm = r * 0.45f;
-        const float w = r * 0.22f;
-        canvas.FillRoundedRect({c.x - arm, c.y - w * 0.5f, arm * 2, w}, w * 0.5f, Color::White());
-        canvas.FillRoundedRect({c.x - w * 0.5f, c.y - arm, w, arm * 2}, w * 0.5f, Color::White());
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [side, diameter, body, plus](CairoCanvas& canvas) {
+        const Vec2 c{side * 0.5f, side * 0.5f};
+        const float r = diameter * 0.5f;
+        canvas.FillCircle({c.x, c.y + 2.0f}, r, palette::PANEL_SHADOW);
+        canvas.FillCircle(c, r, Color::White());
+        canvas.FillCircle(c, r * 0.82f,
+                          Paint::Linear({0, c.y - r}, {0, c.y + r},
+                                        {{0.0f, Color::Lerp(body, Color::White(), 0.25f)},
+                                         {1.0f, Color::Lerp(body, Color::Black(), 0.1f)}}));
+        if (plus) {
+            const float arm = r * 0.45f;
+            const float w = r * 0.22f;
+            canvas.FillRoundedRect({c.x - arm, c.y - w * 0.5f, arm * 2, w}, w * 0.5f,
+                                   Color::White());
+            canvas.FillRoundedRect({c.x - w * 0.5f, c.y - arm, w, arm * 2}, w * 0.5f,
+                                   Color::White());
+        }
+    });
 }
 
 }  // namespace

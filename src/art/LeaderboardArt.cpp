@@ -51,72 +51,75 @@ void Emblem(CairoCanvas& c, const fakeleaderboard::FlagPicture& flag, Vec2 size)
 }  // namespace
 
 std::shared_ptr<Texture> DrawFlag(const fakeleaderboard::FlagPicture& flag, Vec2 size) {
-    CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
-    const float radius = size.y * 0.12f;
-    c.Save();
-    c.RoundedRectangle({0.0f, 0.0f, size.x, size.y}, radius);
-    c.Clip();
-    const int n = int(flag.stripes.size());
-    for (int i = 0; i < n; ++i) {
-        const Rect band = flag.verticalStripes
-                              ? Rect{size.x * i / n, 0.0f, size.x / n + 1.0f, size.y}
-                              : Rect{0.0f, size.y * i / n, size.x, size.y / n + 1.0f};
-        c.FillRect(band, flag.stripes[std::size_t(i)]);
-    }
-    Emblem(c, flag, size);
-    // A soft light from above, as on the other pictures.
-    c.FillRect({0.0f, 0.0f, size.x, size.y * 0.45f},
-               Paint::Linear({0, 0}, {0, size.y * 0.45f},
-                             {{0.0f, Color{1, 1, 1, 0.25f}}, {1.0f, Color{1, 1, 1, 0.0f}}}));
-    c.Restore();
-    c.StrokeRoundedRect({1.0f, 1.0f, size.x - 2.0f, size.y - 2.0f}, radius, EDGE, 2.0f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(
+        int(size.x + 0.5f), int(size.y + 0.5f), [size, flag](CairoCanvas& c) {
+            const float radius = size.y * 0.12f;
+            c.Save();
+            c.RoundedRectangle({0.0f, 0.0f, size.x, size.y}, radius);
+            c.Clip();
+            const int n = int(flag.stripes.size());
+            for (int i = 0; i < n; ++i) {
+                const Rect band = flag.verticalStripes
+                                      ? Rect{size.x * i / n, 0.0f, size.x / n + 1.0f, size.y}
+                                      : Rect{0.0f, size.y * i / n, size.x, size.y / n + 1.0f};
+                c.FillRect(band, flag.stripes[std::size_t(i)]);
+            }
+            Emblem(c, flag, size);
+            // A soft light from above, as on the other pictures.
+            c.FillRect(
+                {0.0f, 0.0f, size.x, size.y * 0.45f},
+                Paint::Linear({0, 0}, {0, size.y * 0.45f},
+                              {{0.0f, Color{1, 1, 1, 0.25f}}, {1.0f, Color{1, 1, 1, 0.0f}}}));
+            c.Restore();
+            c.StrokeRoundedRect({1.0f, 1.0f, size.x - 2.0f, size.y - 2.0f}, radius, EDGE, 2.0f);
+        });
 }
 
 std::shared_ptr<Texture> DrawBadge(const fakeleaderboard::BadgePicture& badge, float side) {
-    CairoCanvas c(int(side + 0.5f), int(side + 0.5f));
-    const float s = side;
-    auto shield = [&](float inset) {
-        c.BeginPath();
-        c.MoveTo({s * 0.5f, s * 0.06f + inset});
-        c.LineTo({s * 0.9f - inset, s * 0.2f + inset * 0.5f});
-        c.CurveTo({s * 0.9f - inset, s * 0.6f}, {s * 0.7f, s * 0.82f},
-                  {s * 0.5f, s * 0.95f - inset});
-        c.CurveTo({s * 0.3f, s * 0.82f}, {s * 0.1f + inset, s * 0.6f},
-                  {s * 0.1f + inset, s * 0.2f + inset * 0.5f});
-        c.ClosePath();
-    };
-    shield(0.0f);
-    c.Fill(badge.rim);
-    shield(s * 0.07f);
-    c.Fill(Paint::Linear({0, 0}, {0, s},
-                         {{0.0f, Color::Lerp(badge.body, Color::White(), 0.35f)},
-                          {1.0f, Color::Lerp(badge.body, Color::Black(), 0.12f)}}));
-    // The gloss.
-    c.FillEllipse({s * 0.5f, s * 0.28f}, {s * 0.26f, s * 0.1f}, Color{1, 1, 1, 0.35f});
-    const int stars = badge.stars;
-    for (int i = 0; i < stars; ++i) {
-        const float x = s * 0.5f + (float(i) - float(stars - 1) * 0.5f) * s * 0.2f;
-        const float y = s * 0.52f + (stars == 3 && i == 1 ? -s * 0.06f : 0.0f);
-        c.Polygon(StarPoints({x, y}, s * 0.11f, s * 0.045f));
-        c.Fill(Color::White());
-        c.Polygon(StarPoints({x, y}, s * 0.11f, s * 0.045f));
-        c.Stroke(badge.rim, s * 0.015f);
-    }
-    return c.ToTexture();
+    return CairoCanvas::Deferred(int(side + 0.5f), int(side + 0.5f), [side, badge](CairoCanvas& c) {
+        const float s = side;
+        auto shield = [&](float inset) {
+            c.BeginPath();
+            c.MoveTo({s * 0.5f, s * 0.06f + inset});
+            c.LineTo({s * 0.9f - inset, s * 0.2f + inset * 0.5f});
+            c.CurveTo({s * 0.9f - inset, s * 0.6f}, {s * 0.7f, s * 0.82f},
+                      {s * 0.5f, s * 0.95f - inset});
+            c.CurveTo({s * 0.3f, s * 0.82f}, {s * 0.1f + inset, s * 0.6f},
+                      {s * 0.1f + inset, s * 0.2f + inset * 0.5f});
+            c.ClosePath();
+        };
+        shield(0.0f);
+        c.Fill(badge.rim);
+        shield(s * 0.07f);
+        c.Fill(Paint::Linear({0, 0}, {0, s},
+                             {{0.0f, Color::Lerp(badge.body, Color::White(), 0.35f)},
+                              {1.0f, Color::Lerp(badge.body, Color::Black(), 0.12f)}}));
+        // The gloss.
+        c.FillEllipse({s * 0.5f, s * 0.28f}, {s * 0.26f, s * 0.1f}, Color{1, 1, 1, 0.35f});
+        const int stars = badge.stars;
+        for (int i = 0; i < stars; ++i) {
+            const float x = s * 0.5f + (float(i) - float(stars - 1) * 0.5f) * s * 0.2f;
+            const float y = s * 0.52f + (stars == 3 && i == 1 ? -s * 0.06f : 0.0f);
+            c.Polygon(StarPoints({x, y}, s * 0.11f, s * 0.045f));
+            c.Fill(Color::White());
+            c.Polygon(StarPoints({x, y}, s * 0.11f, s * 0.045f));
+            c.Stroke(badge.rim, s * 0.015f);
+        }
+    });
 }
 
 std::shared_ptr<Texture> DrawRow(Vec2 size, bool mine) {
-    CairoCanvas c(int(size.x + 0.5f), int(size.y + 0.5f));
-    const Rect body{3.0f, 3.0f, size.x - 6.0f, size.y - 6.0f};
-    const float radius = size.y * 0.3f;
-    c.FillRoundedRect(
-        body, radius,
-        mine ? Paint::Linear({0, 0}, {0, size.y}, {{0.0f, MINE_TOP}, {1.0f, MINE_LOW}})
-             : Paint::Linear({0, 0}, {0, size.y},
-                             {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
-    c.StrokeRoundedRect(body, radius, mine ? MINE_EDGE : palette::PANEL_EDGE, 3.0f);
-    return c.ToTexture();
+    return CairoCanvas::Deferred(
+        int(size.x + 0.5f), int(size.y + 0.5f), [size, mine](CairoCanvas& c) {
+            const Rect body{3.0f, 3.0f, size.x - 6.0f, size.y - 6.0f};
+            const float radius = size.y * 0.3f;
+            c.FillRoundedRect(
+                body, radius,
+                mine ? Paint::Linear({0, 0}, {0, size.y}, {{0.0f, MINE_TOP}, {1.0f, MINE_LOW}})
+                     : Paint::Linear({0, 0}, {0, size.y},
+                                     {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+            c.StrokeRoundedRect(body, radius, mine ? MINE_EDGE : palette::PANEL_EDGE, 3.0f);
+        });
 }
 
 }  // namespace vyr::leaderboard_art

@@ -25,34 +25,38 @@ AnimTrackDef Track(const char* part, AnimProperty property, std::vector<AnimKey>
 }  // namespace
 
 Sprite LightRaysSprite(int count) {
-    CairoCanvas canvas(RAYS_SIDE, RAYS_SIDE);
-    const Vec2 c{RAYS_SIDE * 0.5f, RAYS_SIDE * 0.5f};
-    const float r = RAYS_SIDE * 0.5f;
-    const float half = PI / count * 0.42f;
-    for (int i = 0; i < count; ++i) {
-        const float a = i * 2.0f * PI / count;
-        canvas.BeginPath();
-        canvas.MoveTo(c);
-        canvas.LineTo({c.x + std::cos(a - half) * r, c.y + std::sin(a - half) * r});
-        canvas.LineTo({c.x + std::cos(a + half) * r, c.y + std::sin(a + half) * r});
-        canvas.ClosePath();
-        canvas.Fill(Paint::Radial(c, r,
-                                  {{0.0f, Alpha(palette::LIGHT_RAY, 0.95f)},
-                                   {0.55f, Alpha(palette::LIGHT_RAY, 0.45f)},
-                                   {1.0f, Alpha(palette::LIGHT_RAY, 0.0f)}}));
-    }
-    return Sprite::FromTexture(canvas.ToTexture(), LIGHT_FX_PIXELS_PER_UNIT);
+    auto paint = [count](CairoCanvas& canvas) {
+        const Vec2 c{RAYS_SIDE * 0.5f, RAYS_SIDE * 0.5f};
+        const float r = RAYS_SIDE * 0.5f;
+        const float half = PI / count * 0.42f;
+        for (int i = 0; i < count; ++i) {
+            const float a = i * 2.0f * PI / count;
+            canvas.BeginPath();
+            canvas.MoveTo(c);
+            canvas.LineTo({c.x + std::cos(a - half) * r, c.y + std::sin(a - half) * r});
+            canvas.LineTo({c.x + std::cos(a + half) * r, c.y + std::sin(a + half) * r});
+            canvas.ClosePath();
+            canvas.Fill(Paint::Radial(c, r,
+                                      {{0.0f, Alpha(palette::LIGHT_RAY, 0.95f)},
+                                       {0.55f, Alpha(palette::LIGHT_RAY, 0.45f)},
+                                       {1.0f, Alpha(palette::LIGHT_RAY, 0.0f)}}));
+        }
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(RAYS_SIDE, RAYS_SIDE, std::move(paint)),
+                               LIGHT_FX_PIXELS_PER_UNIT);
 }
 
 Sprite LightGlowSprite() {
-    CairoCanvas canvas(GLOW_SIDE, GLOW_SIDE);
-    const Vec2 c{GLOW_SIDE * 0.5f, GLOW_SIDE * 0.5f};
-    canvas.FillCircle(c, GLOW_SIDE * 0.5f,
-                      Paint::Radial(c, GLOW_SIDE * 0.5f,
-                                    {{0.0f, Alpha(Color::White(), 0.95f)},
-                                     {0.25f, Alpha(palette::LIGHT_GLOW, 0.75f)},
-                                     {1.0f, Alpha(palette::LIGHT_GLOW, 0.0f)}}));
-    return Sprite::FromTexture(canvas.ToTexture(), LIGHT_FX_PIXELS_PER_UNIT);
+    auto paint = [](CairoCanvas& canvas) {
+        const Vec2 c{GLOW_SIDE * 0.5f, GLOW_SIDE * 0.5f};
+        canvas.FillCircle(c, GLOW_SIDE * 0.5f,
+                          Paint::Radial(c, GLOW_SIDE * 0.5f,
+                                        {{0.0f, Alpha(Color::White(), 0.95f)},
+                                         {0.25f, Alpha(palette::LIGHT_GLOW, 0.75f)},
+                                         {1.0f, Alpha(palette::LIGHT_GLOW, 0.0f)}}));
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(GLOW_SIDE, GLOW_SIDE, paint),
+                               LIGHT_FX_PIXELS_PER_UNIT);
 }
 
 std::shared_ptr<const SkeletonData> LightFxData() {

@@ -45,30 +45,30 @@ std::shared_ptr<Texture> DrawPanel(const PanelStyle& style) {
     const float pad = style.ShadowPad();
     const int width = int(style.size.x + 2 * pad + 0.5f);
     const int height = int(style.size.y + 2 * pad + 0.5f);
-    CairoCanvas canvas(width, height);
-    const Vec2 topLeft{pad, pad};
-    PaintSoftShadow(canvas, {topLeft.x, topLeft.y + style.shadowDrop}, style.size, style.radius,
-                    style.shadowBlur, style.shadow);
-    const Rect body{topLeft.x, topLeft.y, style.size.x, style.size.y};
-    canvas.FillRoundedRect(body, style.radius,
-                           Paint::Linear({0, body.y}, {0, body.y + body.h},
-                                         {{0.0f, style.top}, {1.0f, style.bottom}}));
-    if (style.gloss > 0.0f) {
-        const float inset = std::max(4.0f, style.edgeWidth + 4.0f);
-        const Rect band{body.x + inset, body.y + inset, body.w - 2 * inset, body.h * 0.45f};
-        canvas.FillRoundedRect(band, std::max(0.0f, style.radius - inset),
-                               Paint::Linear({0, band.y}, {0, band.y + band.h},
-                                             {{0.0f, WithAlpha(Color::White(), style.gloss)},
-                                              {1.0f, WithAlpha(Color::White(), 0.0f)}}));
-    }
-    if (style.edgeWidth > 0.0f && style.edge.a > 0.0f) {
-        const float half = style.edgeWidth * 0.5f;
-        const Rect line{body.x + half, body.y + half, body.w - style.edgeWidth,
-                        body.h - style.edgeWidth};
-        canvas.StrokeRoundedRect(line, std::max(0.0f, style.radius - half), style.edge,
-                                 style.edgeWidth);
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(width, height, [style, pad](CairoCanvas& canvas) {
+        const Vec2 topLeft{pad, pad};
+        PaintSoftShadow(canvas, {topLeft.x, topLeft.y + style.shadowDrop}, style.size, style.radius,
+                        style.shadowBlur, style.shadow);
+        const Rect body{topLeft.x, topLeft.y, style.size.x, style.size.y};
+        canvas.FillRoundedRect(body, style.radius,
+                               Paint::Linear({0, body.y}, {0, body.y + body.h},
+                                             {{0.0f, style.top}, {1.0f, style.bottom}}));
+        if (style.gloss > 0.0f) {
+            const float inset = std::max(4.0f, style.edgeWidth + 4.0f);
+            const Rect band{body.x + inset, body.y + inset, body.w - 2 * inset, body.h * 0.45f};
+            canvas.FillRoundedRect(band, std::max(0.0f, style.radius - inset),
+                                   Paint::Linear({0, band.y}, {0, band.y + band.h},
+                                                 {{0.0f, WithAlpha(Color::White(), style.gloss)},
+                                                  {1.0f, WithAlpha(Color::White(), 0.0f)}}));
+        }
+        if (style.edgeWidth > 0.0f && style.edge.a > 0.0f) {
+            const float half = style.edgeWidth * 0.5f;
+            const Rect line{body.x + half, body.y + half, body.w - style.edgeWidth,
+                            body.h - style.edgeWidth};
+            canvas.StrokeRoundedRect(line, std::max(0.0f, style.radius - half), style.edge,
+                                     style.edgeWidth);
+        }
+    });
 }
 
 void PaintDisc(CairoCanvas& canvas, Vec2 center, const DiscStyle& style) {

@@ -99,218 +99,228 @@ void HeartPath(CairoCanvas& canvas, Vec2 c, float r) {
 }  // namespace
 
 std::shared_ptr<Texture> DrawRibbonTitle(std::string_view title, Vec2 size) {
-    CairoCanvas canvas(Side(size.x, RIBBON_PAD), Side(size.y, RIBBON_PAD));
-    const Rect band{RIBBON_PAD, RIBBON_PAD, size.x, size.y};
-    Tails(canvas, band);
-    hud::PaintSoftShadow(canvas, {band.x, band.y + 10.0f}, band.Size(), size.y * 0.3f, 12.0f,
-                         palette::PANEL_SHADOW);
-    canvas.FillRoundedRect(
-        band, size.y * 0.3f,
-        Paint::Linear({0, band.y}, {0, band.YMax()},
-                      {{0.0f, Lighter(palette::ROSE, 0.25f)}, {1.0f, palette::ROSE}}));
-    canvas.StrokeRoundedRect({band.x + 6, band.y + 6, band.w - 12, band.h - 12}, size.y * 0.24f,
-                             Color{1, 1, 1, 0.45f}, 4.0f);
-    const float fontSize = hud::FitTextSize(canvas, title, size.y * 0.56f, size.x - 60.0f);
-    const Vec2 baseline{band.x + band.w * 0.5f, band.y + band.h * 0.5f + fontSize * 0.36f};
-    hud::DrawOutlinedText(canvas, title, {baseline.x, baseline.y + 5.0f}, fontSize,
-                          palette::ROSE_DARK, palette::ROSE_DARK, 7.0f);
-    hud::DrawOutlinedText(canvas, title, baseline, fontSize, Color::White(), palette::ROSE_DARK,
-                          7.0f);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        Side(size.x, RIBBON_PAD), Side(size.y, RIBBON_PAD),
+        [size, title = std::string(title)](CairoCanvas& canvas) {
+            const Rect band{RIBBON_PAD, RIBBON_PAD, size.x, size.y};
+            Tails(canvas, band);
+            hud::PaintSoftShadow(canvas, {band.x, band.y + 10.0f}, band.Size(), size.y * 0.3f,
+                                 12.0f, palette::PANEL_SHADOW);
+            canvas.FillRoundedRect(
+                band, size.y * 0.3f,
+                Paint::Linear({0, band.y}, {0, band.YMax()},
+                              {{0.0f, Lighter(palette::ROSE, 0.25f)}, {1.0f, palette::ROSE}}));
+            canvas.StrokeRoundedRect({band.x + 6, band.y + 6, band.w - 12, band.h - 12},
+                                     size.y * 0.24f, Color{1, 1, 1, 0.45f}, 4.0f);
+            const float fontSize = hud::FitTextSize(canvas, title, size.y * 0.56f, size.x - 60.0f);
+            const Vec2 baseline{band.x + band.w * 0.5f, band.y + band.h * 0.5f + fontSize * 0.36f};
+            hud::DrawOutlinedText(canvas, title, {baseline.x, baseline.y + 5.0f}, fontSize,
+                                  palette::ROSE_DARK, palette::ROSE_DARK, 7.0f);
+            hud::DrawOutlinedText(canvas, title, baseline, fontSize, Color::White(),
+                                  palette::ROSE_DARK, 7.0f);
+        });
 }
 
 std::shared_ptr<Texture> DrawCandyButton(Vec2 size, Color body, std::string_view caption,
                                          bool videoIcon) {
-    CairoCanvas canvas(Side(size.x, BUTTON_PAD), Side(size.y, BUTTON_PAD));
-    const float rim = size.y * 0.09f;
-    const float r = (size.y - rim) * 0.5f;
-    const Rect face{BUTTON_PAD, BUTTON_PAD, size.x, size.y - rim};
-    hud::PaintSoftShadow(canvas, {face.x, face.y + rim + 4.0f}, face.Size(), r, 10.0f,
-                         palette::PANEL_SHADOW);
-    canvas.FillRoundedRect({face.x, face.y + rim, face.w, face.h}, r, Darker(body, 0.3f));
-    canvas.FillRoundedRect(
-        face, r,
-        Paint::Linear({0, face.y}, {0, face.YMax()}, {{0.0f, Lighter(body, 0.3f)}, {1.0f, body}}));
-    const Rect gloss{face.x + r * 0.5f, face.y + face.h * 0.1f, face.w - r, face.h * 0.36f};
-    canvas.FillRoundedRect(gloss, gloss.h * 0.5f,
-                           Paint::Linear({0, gloss.y}, {0, gloss.YMax()},
-                                         {{0.0f, WithAlpha(Color::White(), 0.5f)},
-                                          {1.0f, WithAlpha(Color::White(), 0.05f)}}));
-    const Color outline = Darker(body, 0.42f);
-    const float iconH = face.h * 0.44f;
-    const float gap = videoIcon ? iconH * 1.9f : 0.0f;
-    const float fontSize = hud::FitTextSize(canvas, caption, face.h * 0.46f, face.w - r - gap);
-    const float textW = canvas.MeasureText(caption, fontSize, true).x;
-    const float left = face.x + (face.w - textW - gap) * 0.5f;
-    const float cy = face.y + face.h * 0.5f;
-    if (videoIcon) VideoBadge(canvas, {left + iconH * 0.8f, cy}, iconH, Darker(body, 0.15f));
-    hud::DrawOutlinedText(canvas, caption, {left + gap, cy + fontSize * 0.36f}, fontSize,
-                          Color::White(), outline, 5.0f, CanvasTextAlign::Left);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        Side(size.x, BUTTON_PAD), Side(size.y, BUTTON_PAD),
+        [size, body, videoIcon, caption = std::string(caption)](CairoCanvas& canvas) {
+            const float rim = size.y * 0.09f;
+            const float r = (size.y - rim) * 0.5f;
+            const Rect face{BUTTON_PAD, BUTTON_PAD, size.x, size.y - rim};
+            hud::PaintSoftShadow(canvas, {face.x, face.y + rim + 4.0f}, face.Size(), r, 10.0f,
+                                 palette::PANEL_SHADOW);
+            canvas.FillRoundedRect({face.x, face.y + rim, face.w, face.h}, r, Darker(body, 0.3f));
+            canvas.FillRoundedRect(face, r,
+                                   Paint::Linear({0, face.y}, {0, face.YMax()},
+                                                 {{0.0f, Lighter(body, 0.3f)}, {1.0f, body}}));
+            const Rect gloss{face.x + r * 0.5f, face.y + face.h * 0.1f, face.w - r, face.h * 0.36f};
+            canvas.FillRoundedRect(gloss, gloss.h * 0.5f,
+                                   Paint::Linear({0, gloss.y}, {0, gloss.YMax()},
+                                                 {{0.0f, WithAlpha(Color::White(), 0.5f)},
+                                                  {1.0f, WithAlpha(Color::White(), 0.05f)}}));
+            const Color outline = Darker(body, 0.42f);
+            const float iconH = face.h * 0.44f;
+            const float gap = videoIcon ? iconH * 1.9f : 0.0f;
+            const float fontSize =
+                hud::FitTextSize(canvas, caption, face.h * 0.46f, face.w - r - gap);
+            const float textW = canvas.MeasureText(caption, fontSize, true).x;
+            const float left = face.x + (face.w - textW - gap) * 0.5f;
+            const float cy = face.y + face.h * 0.5f;
+            if (videoIcon)
+                VideoBadge(canvas, {left + iconH * 0.8f, cy}, iconH, Darker(body, 0.15f));
+            hud::DrawOutlinedText(canvas, caption, {left + gap, cy + fontSize * 0.36f}, fontSize,
+                                  Color::White(), outline, 5.0f, CanvasTextAlign::Left);
+        });
 }
 
 std::shared_ptr<Texture> DrawRing(float diameter, float thickness, Color inner, Color outer) {
     const int side = int(diameter + 0.5f);
-    CairoCanvas canvas(side, side);
-    const Vec2 c{diameter * 0.5f, diameter * 0.5f};
-    const float r = diameter * 0.5f - thickness * 0.5f;
-    canvas.BeginPath();
-    canvas.Circle(c, r);
-    canvas.Stroke(
-        Paint::Radial(c, diameter * 0.5f,
-                      {{(r - thickness * 0.5f) / (diameter * 0.5f), inner}, {1.0f, outer}}),
-        thickness);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        side, side, [diameter, thickness, inner, outer](CairoCanvas& canvas) {
+            const Vec2 c{diameter * 0.5f, diameter * 0.5f};
+            const float r = diameter * 0.5f - thickness * 0.5f;
+            canvas.BeginPath();
+            canvas.Circle(c, r);
+            canvas.Stroke(
+                Paint::Radial(c, diameter * 0.5f,
+                              {{(r - thickness * 0.5f) / (diameter * 0.5f), inner}, {1.0f, outer}}),
+                thickness);
+        });
 }
 
 std::shared_ptr<Texture> DrawDial(float diameter) {
     const float pad = 12.0f;
-    CairoCanvas canvas(Side(diameter, pad), Side(diameter, pad));
-    const Vec2 c{pad + diameter * 0.5f, pad + diameter * 0.5f};
-    const float r = diameter * 0.5f;
-    hud::PaintSoftShadow(canvas, {c.x - r, c.y - r + 4.0f}, {diameter, diameter}, r, 8.0f,
-                         palette::PANEL_SHADOW);
-    canvas.FillCircle(c, r,
-                      Paint::Linear({0, c.y - r}, {0, c.y + r},
-                                    {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
-    canvas.StrokeCircle(c, r - 2.5f, palette::PANEL_EDGE, 5.0f);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        Side(diameter, pad), Side(diameter, pad), [pad, diameter](CairoCanvas& canvas) {
+            const Vec2 c{pad + diameter * 0.5f, pad + diameter * 0.5f};
+            const float r = diameter * 0.5f;
+            hud::PaintSoftShadow(canvas, {c.x - r, c.y - r + 4.0f}, {diameter, diameter}, r, 8.0f,
+                                 palette::PANEL_SHADOW);
+            canvas.FillCircle(
+                c, r,
+                Paint::Linear({0, c.y - r}, {0, c.y + r},
+                              {{0.0f, Color::White()}, {1.0f, palette::PANEL_FILL_LOW}}));
+            canvas.StrokeCircle(c, r - 2.5f, palette::PANEL_EDGE, 5.0f);
+        });
 }
 
 std::shared_ptr<Texture> DrawTrophy(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const float u = size / 100.0f;
-    const Paint gold = Paint::Linear(
-        {20 * u, 0}, {80 * u, 0}, {{0.0f, GOLD_LIGHT}, {0.55f, palette::GOLD}, {1.0f, GOLD_DEEP}});
-    // Handles, then cup, stem and base.
-    for (int side2 = -1; side2 <= 1; side2 += 2) {
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const float u = size / 100.0f;
+        const Paint gold =
+            Paint::Linear({20 * u, 0}, {80 * u, 0},
+                          {{0.0f, GOLD_LIGHT}, {0.55f, palette::GOLD}, {1.0f, GOLD_DEEP}});
+        // Handles, then cup, stem and base.
+        for (int side2 = -1; side2 <= 1; side2 += 2) {
+            canvas.BeginPath();
+            canvas.Arc({50 * u + side2 * 30 * u, 30 * u}, 12 * u, 0.0f, 360.0f);
+            canvas.Stroke(GOLD_DEEP, 6 * u);
+        }
         canvas.BeginPath();
-        canvas.Arc({50 * u + side2 * 30 * u, 30 * u}, 12 * u, 0.0f, 360.0f);
-        canvas.Stroke(GOLD_DEEP, 6 * u);
-    }
-    canvas.BeginPath();
-    canvas.MoveTo({22 * u, 12 * u});
-    canvas.LineTo({78 * u, 12 * u});
-    canvas.CurveTo({78 * u, 48 * u}, {64 * u, 60 * u}, {50 * u, 60 * u});
-    canvas.CurveTo({36 * u, 60 * u}, {22 * u, 48 * u}, {22 * u, 12 * u});
-    canvas.ClosePath();
-    canvas.Fill(gold);
-    canvas.FillRect({44 * u, 58 * u, 12 * u, 18 * u}, GOLD_DEEP);
-    canvas.FillRoundedRect({30 * u, 74 * u, 40 * u, 12 * u}, 4 * u, gold);
-    canvas.FillRoundedRect({24 * u, 84 * u, 52 * u, 10 * u}, 4 * u, palette::TEXT_DARK);
-    canvas.FillEllipse({38 * u, 26 * u}, {6 * u, 11 * u}, WithAlpha(Color::White(), 0.45f));
-    StarPath(canvas, {50 * u, 32 * u}, 11 * u, 5 * u);
-    canvas.Fill(Color::White());
-    return canvas.ToTexture();
+        canvas.MoveTo({22 * u, 12 * u});
+        canvas.LineTo({78 * u, 12 * u});
+        canvas.CurveTo({78 * u, 48 * u}, {64 * u, 60 * u}, {50 * u, 60 * u});
+        canvas.CurveTo({36 * u, 60 * u}, {22 * u, 48 * u}, {22 * u, 12 * u});
+        canvas.ClosePath();
+        canvas.Fill(gold);
+        canvas.FillRect({44 * u, 58 * u, 12 * u, 18 * u}, GOLD_DEEP);
+        canvas.FillRoundedRect({30 * u, 74 * u, 40 * u, 12 * u}, 4 * u, gold);
+        canvas.FillRoundedRect({24 * u, 84 * u, 52 * u, 10 * u}, 4 * u, palette::TEXT_DARK);
+        canvas.FillEllipse({38 * u, 26 * u}, {6 * u, 11 * u}, WithAlpha(Color::White(), 0.45f));
+        StarPath(canvas, {50 * u, 32 * u}, 11 * u, 5 * u);
+        canvas.Fill(Color::White());
+    });
 }
 
 std::shared_ptr<Texture> DrawStar(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const Vec2 c{size * 0.5f, size * 0.53f};
-    StarPath(canvas, {c.x, c.y + size * 0.03f}, size * 0.47f, size * 0.25f);
-    canvas.Fill(WithAlpha(palette::PANEL_SHADOW, 0.5f));
-    StarPath(canvas, c, size * 0.47f, size * 0.25f);
-    canvas.Fill(GOLD_DEEP);
-    StarPath(canvas, c, size * 0.42f, size * 0.22f);
-    canvas.Fill(Paint::Linear({0, c.y - size * 0.4f}, {0, c.y + size * 0.4f},
-                              {{0.0f, GOLD_LIGHT}, {1.0f, palette::GOLD}}));
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const Vec2 c{size * 0.5f, size * 0.53f};
+        StarPath(canvas, {c.x, c.y + size * 0.03f}, size * 0.47f, size * 0.25f);
+        canvas.Fill(WithAlpha(palette::PANEL_SHADOW, 0.5f));
+        StarPath(canvas, c, size * 0.47f, size * 0.25f);
+        canvas.Fill(GOLD_DEEP);
+        StarPath(canvas, c, size * 0.42f, size * 0.22f);
+        canvas.Fill(Paint::Linear({0, c.y - size * 0.4f}, {0, c.y + size * 0.4f},
+                                  {{0.0f, GOLD_LIGHT}, {1.0f, palette::GOLD}}));
+    });
 }
 
 std::shared_ptr<Texture> DrawBrokenHeart(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const Vec2 c{size * 0.5f, size * 0.5f};
-    const float r = size * 0.42f;
-    HeartPath(canvas, {c.x, c.y + size * 0.03f}, r);
-    canvas.Fill(Darker(HEART, 0.35f));
-    HeartPath(canvas, c, r);
-    canvas.Fill(
-        Paint::Linear({0, c.y - r}, {0, c.y + r}, {{0.0f, Lighter(HEART, 0.3f)}, {1.0f, HEART}}));
-    // The crack.
-    canvas.BeginPath();
-    canvas.MoveTo({c.x + r * 0.02f, c.y - r * 0.42f});
-    canvas.LineTo({c.x - r * 0.16f, c.y - r * 0.05f});
-    canvas.LineTo({c.x + r * 0.14f, c.y + r * 0.22f});
-    canvas.LineTo({c.x - r * 0.04f, c.y + r * 0.6f});
-    canvas.Stroke(palette::PANEL_FILL, size * 0.05f);
-    canvas.FillEllipse({c.x - r * 0.45f, c.y - r * 0.3f}, {r * 0.16f, r * 0.24f},
-                       WithAlpha(Color::White(), 0.45f));
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const Vec2 c{size * 0.5f, size * 0.5f};
+        const float r = size * 0.42f;
+        HeartPath(canvas, {c.x, c.y + size * 0.03f}, r);
+        canvas.Fill(Darker(HEART, 0.35f));
+        HeartPath(canvas, c, r);
+        canvas.Fill(Paint::Linear({0, c.y - r}, {0, c.y + r},
+                                  {{0.0f, Lighter(HEART, 0.3f)}, {1.0f, HEART}}));
+        // The crack.
+        canvas.BeginPath();
+        canvas.MoveTo({c.x + r * 0.02f, c.y - r * 0.42f});
+        canvas.LineTo({c.x - r * 0.16f, c.y - r * 0.05f});
+        canvas.LineTo({c.x + r * 0.14f, c.y + r * 0.22f});
+        canvas.LineTo({c.x - r * 0.04f, c.y + r * 0.6f});
+        canvas.Stroke(palette::PANEL_FILL, size * 0.05f);
+        canvas.FillEllipse({c.x - r * 0.45f, c.y - r * 0.3f}, {r * 0.16f, r * 0.24f},
+                           WithAlpha(Color::White(), 0.45f));
+    });
 }
 
 std::shared_ptr<Texture> DrawTicket(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const float u = size / 100.0f;
-    canvas.Save();
-    canvas.Translate({50 * u, 50 * u});
-    canvas.Rotate(-14.0f);
-    const Rect t{-42 * u, -26 * u, 84 * u, 52 * u};
-    canvas.FillRoundedRect({t.x, t.y + 4 * u, t.w, t.h}, 8 * u, Darker(TICKET, 0.35f));
-    canvas.FillRoundedRect(
-        t, 8 * u,
-        Paint::Linear({0, t.y}, {0, t.YMax()}, {{0.0f, Lighter(TICKET, 0.3f)}, {1.0f, TICKET}}));
-    canvas.BeginPath();
-    for (int i = 0; i < 5; ++i) {
-        canvas.MoveTo({18 * u, (-20 + i * 10) * u});
-        canvas.LineTo({18 * u, (-15 + i * 10) * u});
-    }
-    canvas.Stroke(WithAlpha(Color::White(), 0.8f), 3 * u);
-    StarPath(canvas, {-10 * u, 0}, 15 * u, 7 * u);
-    canvas.Fill(Color::White());
-    canvas.Restore();
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const float u = size / 100.0f;
+        canvas.Save();
+        canvas.Translate({50 * u, 50 * u});
+        canvas.Rotate(-14.0f);
+        const Rect t{-42 * u, -26 * u, 84 * u, 52 * u};
+        canvas.FillRoundedRect({t.x, t.y + 4 * u, t.w, t.h}, 8 * u, Darker(TICKET, 0.35f));
+        canvas.FillRoundedRect(t, 8 * u,
+                               Paint::Linear({0, t.y}, {0, t.YMax()},
+                                             {{0.0f, Lighter(TICKET, 0.3f)}, {1.0f, TICKET}}));
+        canvas.BeginPath();
+        for (int i = 0; i < 5; ++i) {
+            canvas.MoveTo({18 * u, (-20 + i * 10) * u});
+            canvas.LineTo({18 * u, (-15 + i * 10) * u});
+        }
+        canvas.Stroke(WithAlpha(Color::White(), 0.8f), 3 * u);
+        StarPath(canvas, {-10 * u, 0}, 15 * u, 7 * u);
+        canvas.Fill(Color::White());
+        canvas.Restore();
+    });
 }
 
 std::shared_ptr<Texture> DrawHammer(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const float u = size / 100.0f;
-    canvas.Save();
-    canvas.Translate({50 * u, 52 * u});
-    canvas.Rotate(-35.0f);
-    canvas.FillRoundedRect(
-        {-6 * u, -18 * u, 12 * u, 62 * u}, 5 * u,
-        Paint::Linear({-6 * u, 0}, {6 * u, 0},
-                      {{0.0f, Lighter(HAMMER_HANDLE, 0.3f)}, {1.0f, Darker(HAMMER_HANDLE, 0.2f)}}));
-    const Rect head{-34 * u, -40 * u, 68 * u, 28 * u};
-    canvas.FillRoundedRect({head.x, head.y + 4 * u, head.w, head.h}, 6 * u,
-                           Darker(HAMMER_HEAD, 0.4f));
-    canvas.FillRoundedRect(
-        head, 6 * u,
-        Paint::Linear({0, head.y}, {0, head.YMax()},
-                      {{0.0f, Lighter(HAMMER_HEAD, 0.45f)}, {1.0f, HAMMER_HEAD}}));
-    canvas.Restore();
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const float u = size / 100.0f;
+        canvas.Save();
+        canvas.Translate({50 * u, 52 * u});
+        canvas.Rotate(-35.0f);
+        canvas.FillRoundedRect({-6 * u, -18 * u, 12 * u, 62 * u}, 5 * u,
+                               Paint::Linear({-6 * u, 0}, {6 * u, 0},
+                                             {{0.0f, Lighter(HAMMER_HANDLE, 0.3f)},
+                                              {1.0f, Darker(HAMMER_HANDLE, 0.2f)}}));
+        const Rect head{-34 * u, -40 * u, 68 * u, 28 * u};
+        canvas.FillRoundedRect({head.x, head.y + 4 * u, head.w, head.h}, 6 * u,
+                               Darker(HAMMER_HEAD, 0.4f));
+        canvas.FillRoundedRect(
+            head, 6 * u,
+            Paint::Linear({0, head.y}, {0, head.YMax()},
+                          {{0.0f, Lighter(HAMMER_HEAD, 0.45f)}, {1.0f, HAMMER_HEAD}}));
+        canvas.Restore();
+    });
 }
 
 std::shared_ptr<Texture> DrawShard(float size) {
     const int side = int(size + 0.5f);
-    CairoCanvas canvas(side, side);
-    const float u = size / 100.0f;
-    const std::array<Vec2, 6> gem{{{50 * u, 6 * u},
-                                   {84 * u, 34 * u},
-                                   {72 * u, 84 * u},
-                                   {50 * u, 96 * u},
-                                   {28 * u, 84 * u},
-                                   {16 * u, 34 * u}}};
-    canvas.BeginPath();
-    canvas.Polygon(gem);
-    canvas.Fill(Paint::Linear({16 * u, 0}, {84 * u, 0},
-                              {{0.0f, Lighter(SHARD, 0.45f)}, {1.0f, Darker(SHARD, 0.2f)}}));
-    const std::array<Vec2, 4> facet{
-        {{50 * u, 6 * u}, {84 * u, 34 * u}, {50 * u, 44 * u}, {16 * u, 34 * u}}};
-    canvas.BeginPath();
-    canvas.Polygon(facet);
-    canvas.Fill(WithAlpha(Color::White(), 0.35f));
-    canvas.BeginPath();
-    canvas.MoveTo({50 * u, 44 * u});
-    canvas.LineTo({50 * u, 96 * u});
-    canvas.Stroke(WithAlpha(Color::White(), 0.3f), 3 * u);
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(side, side, [size](CairoCanvas& canvas) {
+        const float u = size / 100.0f;
+        const std::array<Vec2, 6> gem{{{50 * u, 6 * u},
+                                       {84 * u, 34 * u},
+                                       {72 * u, 84 * u},
+                                       {50 * u, 96 * u},
+                                       {28 * u, 84 * u},
+                                       {16 * u, 34 * u}}};
+        canvas.BeginPath();
+        canvas.Polygon(gem);
+        canvas.Fill(Paint::Linear({16 * u, 0}, {84 * u, 0},
+                                  {{0.0f, Lighter(SHARD, 0.45f)}, {1.0f, Darker(SHARD, 0.2f)}}));
+        const std::array<Vec2, 4> facet{
+            {{50 * u, 6 * u}, {84 * u, 34 * u}, {50 * u, 44 * u}, {16 * u, 34 * u}}};
+        canvas.BeginPath();
+        canvas.Polygon(facet);
+        canvas.Fill(WithAlpha(Color::White(), 0.35f));
+        canvas.BeginPath();
+        canvas.MoveTo({50 * u, 44 * u});
+        canvas.LineTo({50 * u, 96 * u});
+        canvas.Stroke(WithAlpha(Color::White(), 0.3f), 3 * u);
+    });
 }
 
 }  // namespace vyr::result_art

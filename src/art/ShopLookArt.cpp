@@ -167,13 +167,13 @@ std::shared_ptr<Texture> DrawBackdrop(int index, Vec2 size) {
     const float u = BACKDROP_PIXELS_PER_UNIT;
     const int w = std::max(1, static_cast<int>(std::lround(size.x * u)));
     const int h = std::max(1, static_cast<int>(std::lround(size.y * u)));
-    CairoCanvas canvas(w, h);
-    if (cairo_t* cr = canvas.Context()) {
-        if (index == 1) PaintMeadow(cr, float(w), float(h), u);
-        if (index == 2) PaintLagoon(cr, float(w), float(h), u);
-        if (index == 3) PaintNightSky(cr, float(w), float(h), u);
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(w, h, [index, w, h, u](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            if (index == 1) PaintMeadow(cr, float(w), float(h), u);
+            if (index == 2) PaintLagoon(cr, float(w), float(h), u);
+            if (index == 3) PaintNightSky(cr, float(w), float(h), u);
+        }
+    });
 }
 
 /// One particle in body units (radius 1), white.
@@ -223,43 +223,46 @@ const Sprite& Backdrop(int index, Vec2 size) {
 }
 
 Sprite TrailParticle(int index, int pixels) {
-    CairoCanvas canvas(pixels, pixels);
-    if (cairo_t* cr = canvas.Context()) {
-        cairo_translate(cr, pixels / 2.0, pixels / 2.0);
-        cairo_scale(cr, pixels / 2.0, pixels / 2.0);
-        PaintParticle(cr, index);
-    }
-    return Sprite::FromTexture(canvas.ToTexture(), static_cast<float>(pixels));
+    auto paint = [pixels, index](CairoCanvas& canvas) {
+        if (cairo_t* cr = canvas.Context()) {
+            cairo_translate(cr, pixels / 2.0, pixels / 2.0);
+            cairo_scale(cr, pixels / 2.0, pixels / 2.0);
+            PaintParticle(cr, index);
+        }
+    };
+    return Sprite::FromTexture(CairoCanvas::Deferred(pixels, pixels, std::move(paint)),
+                               static_cast<float>(pixels));
 }
 
 std::shared_ptr<Texture> DrawTrailSample(int index, Vec2 size) {
     const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
-    CairoCanvas canvas(w, h);
-    cairo_t* cr = canvas.Context();
-    if (!cr) return canvas.ToTexture();
-    RoundRectPath(cr, {w / 2.0f, h / 2.0f}, {float(w), float(h)}, std::min(w, h) * 0.16f);
-    SetRadial(cr, {w / 2.0f, h * 0.3f}, {w / 2.0f, h / 2.0f}, float(std::max(w, h)),
-              Color::Rgba8(0x4B, 0x3F, 0x7A), Color::Rgba8(0x2A, 0x23, 0x4D));
-    cairo_fill(cr);
-    const std::array<Color, 5> tints{Color::Rgba8(0xFF, 0x6B, 0x8B), Color::Rgba8(0xFF, 0xA9, 0x3A),
-                                     Color::Rgba8(0xFF, 0xE0, 0x4D), Color::Rgba8(0x6D, 0xD6, 0x7E),
-                                     Color::Rgba8(0x5B, 0xC0, 0xFF)};
-    // A gentle zig-zag from the top, the particles growing as they fall.
-    for (int k = 0; k < 5; ++k) {
-        const float t = static_cast<float>(k) / 4.0f;
-        const float r = std::min(w, h) * (0.07f + 0.05f * t);
-        cairo_save(cr);
-        cairo_translate(cr, w * (0.5f + ((k % 2) ? 0.12f : -0.12f)), h * (0.14f + 0.72f * t));
-        cairo_scale(cr, r, r);
-        cairo_push_group(cr);
-        PaintParticle(cr, index);
-        cairo_pattern_t* shape = cairo_pop_group(cr);
-        SetColor(cr, tints[static_cast<std::size_t>(k)]);
-        cairo_mask(cr, shape);
-        cairo_pattern_destroy(shape);
-        cairo_restore(cr);
-    }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(w, h, [w, h, index](CairoCanvas& canvas) {
+        cairo_t* cr = canvas.Context();
+        if (!cr) return;
+        RoundRectPath(cr, {w / 2.0f, h / 2.0f}, {float(w), float(h)}, std::min(w, h) * 0.16f);
+        SetRadial(cr, {w / 2.0f, h * 0.3f}, {w / 2.0f, h / 2.0f}, float(std::max(w, h)),
+                  Color::Rgba8(0x4B, 0x3F, 0x7A), Color::Rgba8(0x2A, 0x23, 0x4D));
+        cairo_fill(cr);
+        const std::array<Color, 5> tints{
+            Color::Rgba8(0xFF, 0x6B, 0x8B), Color::Rgba8(0xFF, 0xA9, 0x3A),
+            Color::Rgba8(0xFF, 0xE0, 0x4D), Color::Rgba8(0x6D, 0xD6, 0x7E),
+            Color::Rgba8(0x5B, 0xC0, 0xFF)};
+        // A gentle zig-zag from the top, the particles growing as they fall.
+        for (int k = 0; k < 5; ++k) {
+            const float t = static_cast<float>(k) / 4.0f;
+            const float r = std::min(w, h) * (0.07f + 0.05f * t);
+            cairo_save(cr);
+            cairo_translate(cr, w * (0.5f + ((k % 2) ? 0.12f : -0.12f)), h * (0.14f + 0.72f * t));
+            cairo_scale(cr, r, r);
+            cairo_push_group(cr);
+            PaintParticle(cr, index);
+            cairo_pattern_t* shape = cairo_pop_group(cr);
+            SetColor(cr, tints[static_cast<std::size_t>(k)]);
+            cairo_mask(cr, shape);
+            cairo_pattern_destroy(shape);
+            cairo_restore(cr);
+        }
+    });
 }
 
 }  // namespace vyr::shop_art

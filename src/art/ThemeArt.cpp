@@ -1,8 +1,10 @@
 #include "art/ThemeArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include <cairo.h>
 
@@ -46,45 +48,53 @@ int BodyRadiusPx(float radius, const ArtSettings& settings) {
                       std::max(settings.minBodyRadiusPx, settings.maxBodyRadiusPx));
 }
 
+/// A fruit of the theme standing on the window's sill.
+struct Guest {
+    TypeFruit type;
+    float x;     // centre, share of the width
+    float size;  // share of the height
+};
+constexpr Guest GUESTS[] = {
+    {TypeFruit::T3, 0.2f, 0.5f}, {TypeFruit::T5, 0.8f, 0.62f}, {TypeFruit::T9, 0.5f, 0.88f}};
+
 /// The theme's window: a rounded pane shaded in the colours of its middle fruit, with a small,
 /// a large and a middle fruit of the theme standing on its sill, the large one in front.
 std::shared_ptr<Texture> PaintThemeWindow(const ThemeConfig& theme, const ArtSettings& settings) {
     const float w = static_cast<float>(std::max(16, settings.themeIconWidth));
     const float h = static_cast<float>(std::max(16, settings.themeIconHeight));
-    CairoCanvas canvas(static_cast<int>(w), static_cast<int>(h));
-    cairo_t* cr = canvas.Context();
     const ThemeData* hero = theme.FindDataFruit(TypeFruit::T6);
     if (!hero) hero = theme.themeDatas.empty() ? nullptr : &theme.themeDatas.front();
-    if (!cr || !hero) return canvas.ToTexture();
-    const FruitLook& tint = hero->look;
-    art::RoundRectPath(cr, {w / 2, h / 2}, {w - 4, h - 4}, h * 0.16f);
-    art::SetRadial(cr, {w * 0.3f, h * 0.2f}, {w / 2, h / 2}, w * 0.7f,
-                   art::Lighten(tint.highlight, 0.7f), art::Lighten(tint.body, 0.3f));
-    cairo_fill_preserve(cr);
-    art::SetColor(cr, art::Darken(tint.body, 0.15f), 0.6f);
-    cairo_set_line_width(cr, 4.0);
-    cairo_stroke(cr);
-    // The sill the fruits stand on.
-    art::RoundRectPath(cr, {w / 2, h - h * 0.09f}, {w - 24, h * 0.1f}, h * 0.05f);
-    art::SetColor(cr, art::Darken(tint.body, 0.25f), 0.35f);
-    cairo_fill(cr);
-    struct Guest {
-        TypeFruit type;
-        float x;     // centre, share of the width
-        float size;  // share of the height
-    };
-    const Guest guests[] = {
-        {TypeFruit::T3, 0.2f, 0.5f}, {TypeFruit::T5, 0.8f, 0.62f}, {TypeFruit::T9, 0.5f, 0.88f}};
-    for (const Guest& guest : guests) {
-        const ThemeData* data = theme.FindDataFruit(guest.type);
-        if (!data) continue;
-        const int size = static_cast<int>(h * guest.size);
-        auto fruit = FruitPainter::Paint(data->look, guest.type, PictureKind::Icon, size);
-        const float left = w * guest.x - static_cast<float>(fruit->Width()) / 2.0f;
-        const float top = h * 0.94f - static_cast<float>(fruit->Height());
-        art::DrawTexture(cr, *fruit, {left, top});
+    if (!hero) return CairoCanvas::Deferred(static_cast<int>(w), static_cast<int>(h), {});
+    std::array<std::optional<FruitLook>, std::size(GUESTS)> guests;
+    for (std::size_t i = 0; i < guests.size(); ++i) {
+        if (const ThemeData* data = theme.FindDataFruit(GUESTS[i].type)) guests[i] = data->look;
     }
-    return canvas.ToTexture();
+    return CairoCanvas::Deferred(
+        static_cast<int>(w), static_cast<int>(h),
+        [tint = hero->look, guests, w, h](CairoCanvas& canvas) {
+            cairo_t* cr = canvas.Context();
+            if (!cr) return;
+            art::RoundRectPath(cr, {w / 2, h / 2}, {w - 4, h - 4}, h * 0.16f);
+            art::SetRadial(cr, {w * 0.3f, h * 0.2f}, {w / 2, h / 2}, w * 0.7f,
+                           art::Lighten(tint.highlight, 0.7f), art::Lighten(tint.body, 0.3f));
+            cairo_fill_preserve(cr);
+            art::SetColor(cr, art::Darken(tint.body, 0.15f), 0.6f);
+            cairo_set_line_width(cr, 4.0);
+            cairo_stroke(cr);
+            // The sill the fruits stand on.
+            art::RoundRectPath(cr, {w / 2, h - h * 0.09f}, {w - 24, h * 0.1f}, h * 0.05f);
+            art::SetColor(cr, art::Darken(tint.body, 0.25f), 0.35f);
+            cairo_fill(cr);
+            for (std::size_t i = 0; i < guests.size(); ++i) {
+                if (!guests[i]) continue;
+                const Guest& guest = GUESTS[i];
+                const int size = static_cast<int>(h * guest.size);
+                auto fruit = FruitPainter::Paint(*guests[i], guest.type, PictureKind::Icon, size);
+                const float left = w * guest.x - static_cast<float>(fruit->Width()) / 2.0f;
+                const float top = h * 0.94f - static_cast<float>(fruit->Height());
+                art::DrawTexture(cr, *fruit, {left, top});
+            }
+        });
 }
 
 }  // namespace

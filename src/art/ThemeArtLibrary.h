@@ -18,7 +18,8 @@ class ThemeArtLibrary {
 public:
     explicit ThemeArtLibrary(ArtSettings settings = {}) : m_Settings(std::move(settings)) {}
 
-    /// The art of `theme`, drawing it now when it is not held yet (about a fifth of a second).
+    /// The art of `theme`, made now when it is not held yet; its pictures paint when first
+    /// drawn (or in idle time).
     std::shared_ptr<const ThemeArt> Get(const ThemeConfig& theme);
     /// The art of a theme already drawn, or null.
     std::shared_ptr<const ThemeArt> Find(int themeId) const;

@@ -36,6 +36,14 @@ class Fruit : public _BaseBehaviour {
 public:
     // --- fields, as the scene data and the rules name them --------------------------------
     TypeFruit typeFruit = TypeFruit::T0;
+
+private:
+    // Read by every contact stay, so kept in one place with the fields below.
+    /// Dropped by the player and not yet touched anything: the first touch saves the board.
+    bool m_AwaitingFirstTouch = false;
+    mutable WeakRef<GamePlayGroup> m_Field;
+
+public:
     /// Its world radius is the fruit's radius in every size computation.
     CircleCollider* collider2D = nullptr;
     RigidBody* rgb2D = nullptr;
@@ -49,6 +57,9 @@ public:
     bool wasCol = false;
     /// Being consumed by a merge: takes part in no further merge.
     bool wasMerge = false;
+    /// Frozen: takes part in no merge until thawed (beside the other merge inputs, which every
+    /// contact stay reads).
+    bool isFreeze = false;
     /// The spawn pop has finished: the player may drop it.
     bool canDrop = false;
     /// The one-time contact face has been shown.
@@ -65,7 +76,6 @@ public:
     int rotateSide = 1;
     /// The ice overlay; its alpha is 1 - `FreezeFadeAmount()`.
     SpriteRenderer* freezeEffect = nullptr;
-    bool isFreeze = false;
     /// Radius factor of the thaw area around a merge.
     float sizeDefrost = 1.2f;
     /// The danger-line grace timer has been started.
@@ -181,10 +191,7 @@ private:
     Picture m_ShownPicture;
     float m_FreezeFade = 1.0f;
     bool m_Pooled = false;
-    /// Dropped by the player and not yet touched anything: the first touch saves the board.
-    bool m_AwaitingFirstTouch = false;
     std::string m_BaseName;
-    mutable WeakRef<GamePlayGroup> m_Field;
 };
 
 }  // namespace vyr

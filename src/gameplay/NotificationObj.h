@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/_BaseBehaviour.h"
 #include "platform/physics/PhysicsLayers.h"
 
 namespace vyr {
+
+class Fruit;
 
 /// The danger-zone indicator near the top of the container: every frame it looks for a landed
 /// fruit (`wasCol`) overlapping its box and shows the play field's dashed guide line exactly
@@ -21,7 +26,21 @@ public:
     bool CheckLandedFruitInZone() const;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+
+private:
+    /// The fruits whose colliders overlap the box, in the colliders' order (null: not a fruit).
+    std::vector<const Fruit*> FruitsInZone() const;
+    /// FruitsInZone, asked again only when an answer may differ: the box's object counts as a
+    /// pose watcher, so the query stamp covers its moves as well as the world's.
+    const std::vector<const Fruit*>& FruitsInZoneNow();
+
+    std::vector<const Fruit*> m_ZoneFruits;
+    std::uint64_t m_ZoneStamp = 0;
+    LayerMask m_ZoneMask = 0;
+    bool m_ZoneKnown = false;
 };
 
 }  // namespace vyr

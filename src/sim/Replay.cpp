@@ -214,11 +214,14 @@ bool Replay::Load(const std::filesystem::path& file, Replay& replay, std::string
         error = name + " is truncated or not a replay (it is not a whole JSON document)";
         return false;
     }
-    if (document.value("format", std::string()) != FORMAT) {
+    // Compared as JSON values: a member of another type is a mismatch, not an exception.
+    const auto format = document.find("format");
+    if (format == document.end() || *format != FORMAT) {
         error = name + " is not a Vyr replay";
         return false;
     }
-    if (document.value("version", 0) != VERSION) {
+    const auto version = document.find("version");
+    if (version == document.end() || *version != VERSION) {
         error = name + " has format version " + document["version"].dump() +
                 "; this game reads version " + std::to_string(VERSION);
         return false;

@@ -59,6 +59,10 @@ struct FullContainer {
     /// Rows of small frozen fruits over the floor, in the air: the pile before it settles.
     void SpawnPile() {
         auto* board = Controllers::Get<BoardSave>();
+        // Each placed fruit is made the current one (as a restore does); the fruit in hand
+        // stays the current one here, or every new pile would leave one more fruit in hand.
+        auto* field = scene.FindObjectOfType<GamePlayGroup>();
+        const WeakRef<Fruit> held = field ? field->currentFruit : WeakRef<Fruit>();
         const float floor = PlayFieldLayout::FLOOR_TOP;
         for (int i = 0; i < FRUITS; ++i) {
             const int row = i / 10, column = i % 10;
@@ -68,6 +72,7 @@ struct FullContainer {
                 {});
             if (fruit) fruit->FreezeFruit();
         }
+        if (field) field->currentFruit = held;
     }
     void ClearPile() {
         auto* field = scene.FindObjectOfType<GamePlayGroup>();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/EventList.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/GamePlayGroup.h"
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/NotificationObj.h"
 #include "gameplay/screens/IPopupLevelLose.h"
 #include "platform/core/Time.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vyr::test {
@@ -164,6 +168,55 @@ TEST_F(DangerLineTest, TheDashedLineWarnsWhileALandedFruitReachesIntoTheZone) {
     world->field->RemoveFruit(landed);
     world->RunFrames(3);
     EXPECT_FALSE(dash->ActiveSelf());
+}
+
+// The indicator asks the physics again only when the answer may differ; every change to a
+// resting pile must still show at the frame it is made.
+TEST_F(DangerLineTest, TheDashedLineFollowsEveryChangeToARestingPileAtOnce) {
+    SceneObject* dash = world->dashLine;
+    NotificationObj* indicator = world->indicator;
+    SceneObject& box = indicator->Owner();
+    world->AddShelf({2.0f, C::LINE - 1.0f}, {2.0f, 0.5f});
+    Fruit* landed = world->PlaceFruit(TypeFruit::T2, {2.0f, C::LINE - 0.4f, 0.0f});
+    ASSERT_TRUE(
+        world->RunUntil([&] { return landed->wasCol && landed->rgb2D->IsSleeping(); }, 5.0f));
+    world->RunFrames(2);
+    ASSERT_TRUE(dash->ActiveSelf());
+    const LayerMask fruits = indicator->m_LayerMask;
+    const int fruitLayer = landed->Owner().Layer();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool shown;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, true},
+        {"the box moves away",
+         [&] {
+             box.transform.Translate({-6.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"the box comes back",
+         [&] {
+             box.transform.Translate({6.0f, 0.0f, 0.0f});
+         },
+         true},
+        {"the fruit counts as not landed", [&] { landed->wasCol = false; }, false},
+        {"the fruit counts as landed again", [&] { landed->wasCol = true; }, true},
+        {"the box looks at no layer", [&] { indicator->m_LayerMask = 0; }, false},
+        {"the box looks at the fruits again", [&] { indicator->m_LayerMask = fruits; }, true},
+        {"the fruit put on another layer", [&] { landed->SetFruitLayer(0); }, false},
+        {"the fruit back on its layer", [&] { landed->SetFruitLayer(fruitLayer); }, true},
+        {"the fruit removed", [&] { world->field->RemoveFruit(landed); }, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        world->RunFrames(1);
+        EXPECT_EQ(dash->ActiveSelf(), change.shown);
+        EXPECT_EQ(dash->ActiveSelf(), indicator->CheckLandedFruitInZone());
+    }
+    EXPECT_EQ(world->events->Count(LOSE), 0);
 }
 
 }  // namespace

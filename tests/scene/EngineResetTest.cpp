@@ -21,6 +21,7 @@
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PaintQueue.h"
 #include "platform/render/Screen.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -54,6 +55,7 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
     float tweened = 0.0f;
     std::vector<int> values(100);
     for (int i = 0; i < 100; ++i) values[i] = i;
+    std::shared_ptr<Texture> waiting;
     const std::vector<Facility> facilities = {
         {"input",
          [] {
@@ -102,6 +104,9 @@ TEST(EngineResetTest, TheOneResetPutsEveryLayersFacilityBackAsAFreshProcessHasIt
                     Application::PersistentDataPath() == START_DATA_PATH &&
                     !Application::IsQuitRequested();
          }},
+        {"art waiting to be painted",  // queued while drawing is on
+         [&waiting] { waiting = CairoCanvas::Deferred(4, 4, [](CairoCanvas&) {}); },
+         [] { return PaintQueue::Size() == 0; }},
         {"canvas drawing switch", [] { CairoCanvas::SetDrawingEnabled(false); },
          [] { return CairoCanvas::DrawingEnabled(); }},
         {"registries", [] { Pool::Set(std::make_shared<Game>()); },

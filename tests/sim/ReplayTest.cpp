@@ -83,6 +83,8 @@ TEST_F(ReplayTest, DamagedCutForeignAndOtherConfigurationReplaysAreRefused) {
         {"cut", text.substr(0, text.size() / 2), "truncated"},
         {"tampered", tampered, "damaged"},
         {"foreign", "{\"format\":\"other\"}", "not a Vyr replay"},
+        {"format not a text", "{\"format\":1118}", "not a Vyr replay"},
+        {"version not a number", "{\"format\":\"vyr-replay\",\"version\":\"1\"}", "format version"},
         {"empty", "", "truncated"},
     };
     for (const Case& c : cases) {

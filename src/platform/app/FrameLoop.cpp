@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/PaintQueue.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -15,6 +16,10 @@
 namespace vyr {
 
 namespace {
+
+/// Real seconds of each frame given to painting deferred art ahead of its first showing: small
+/// beside a 60 Hz frame, enough to have every screen ready within a few seconds.
+constexpr double IDLE_PAINT_SECONDS = 0.003;
 
 std::function<void(double)>& FrameObserver() {
     static std::function<void(double)> observer;
@@ -74,6 +79,10 @@ void FrameLoop::RunFrame(double realElapsed, const std::function<void()>& render
 
     // 6. Drawing reads the final state of the frame.
     if (render) render();
+
+    // 7. Idle: art not shown yet is painted a little at a time after the frame is out, so a
+    //    popup opening later does not stall its first frame painting all of its pictures.
+    PaintQueue::PaintFor(IDLE_PAINT_SECONDS);
 }
 
 void FrameLoop::RunFixedSteps() {

@@ -213,6 +213,7 @@ std::uint64_t Collider::CurrentShapeStamp() const {
 void Collider::RebuildShapes(bool recreate) {
     b2Body* body = Box2DBody();
     if (!body) return;
+    PhysicsWorld::NoteChange();
     std::vector<ShapeDef> shapes;
     BuildShapes(ComputeFrame(), shapes);
     m_ShapeStamp = CurrentShapeStamp();
@@ -237,6 +238,7 @@ void Collider::RebuildShapes(bool recreate) {
 void Collider::CreateFixtures(const std::vector<ShapeDef>& shapes) {
     b2Body* body = Box2DBody();
     const PhysicsMaterial& material = EffectiveMaterial();
+    PhysicsWorld::NoteChange();
     for (const ShapeDef& shape : shapes) {
         b2FixtureDef def;
         def.shape = &AsShape(shape);
@@ -257,6 +259,7 @@ void Collider::DropFixtures() {
     // Not in the world from the first fixture on: reports raised while they go must not treat
     // this collider as a live party.
     m_InWorld = false;
+    PhysicsWorld::NoteChange();
     for (b2Fixture* f : m_Fixtures) body->DestroyFixture(f);
     m_Fixtures.clear();
 }
@@ -293,6 +296,7 @@ void Collider::SyncLayer() {
     const int layer = Layer();
     if (layer == m_Layer) return;
     m_Layer = layer;
+    PhysicsWorld::NoteChange();
     for (b2Fixture* f : m_Fixtures) f->Refilter();
 }
 
@@ -325,6 +329,7 @@ void Collider::PushOwnBodyPose() {
     const std::uint64_t stamp = physics_detail::PoseStamp(Owner());
     if (stamp == m_OwnPoseStamp) return;
     m_OwnPoseStamp = stamp;
+    PhysicsWorld::NoteChange();
     const physics_detail::Pose2D pose = physics_detail::WorldPose(Owner());
     m_OwnBody->SetTransform(ToB2(pose.position), pose.degrees * DEG_TO_RAD);
     m_World->WakeAround(m_OwnBody);

@@ -6,6 +6,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 #include <box2d/b2_world.h>
 
 #include "platform/physics/Box2DConvert.h"
@@ -125,6 +126,23 @@ void ContactReports::ResolvePoint(b2Contact* contact, Report& report, const Reso
     report.normal = now.normal;
 }
 
+void ContactReports::CompleteHeldStays(std::size_t from) {
+    m_HoldsStays = false;
+    for (std::size_t i = from; i < m_Queue.size(); ++i) {
+        Report& r = m_Queue[i];
+        if (!r.held) continue;
+        r.held = false;
+        // Nothing has run since the step: the contact and its shapes are as the step left them.
+        const b2Contact* c = r.contact;
+        b2WorldManifold world;
+        world.Initialize(c->GetManifold(), r.transforms[0], c->GetFixtureA()->GetShape()->m_radius,
+                         r.transforms[1], c->GetFixtureB()->GetShape()->m_radius);
+        const bool two = c->GetManifold()->pointCount == 2;
+        r.point = ToVec2(two ? 0.5f * (world.points[0] + world.points[1]) : world.points[0]);
+        r.normal = ToVec2(world.normal);
+    }
+}
+
 void ContactReports::BeginContact(b2Contact* contact) {
     m_Queue.push_back(MakeReport(contact, Phase::Enter));
     m_BegunThisStep.push_back(contact);
@@ -181,6 +199,13 @@ void ContactReports::EndStep(b2World& world) {
         const Resolved* previous = nullptr;
         if (last < m_Resolved.size() && m_Resolved[last].contact == c)
             previous = &m_Resolved[last++];
+        if (r.a && r.b && !r.a->StayMatters(*r.b) && !r.b->StayMatters(*r.a)) {
+            r.held = true;
+            r.transforms[0] = c->GetFixtureA()->GetBody()->GetTransform();
+            r.transforms[1] = c->GetFixtureB()->GetBody()->GetTransform();
+            m_HoldsStays = true;
+            continue;
+        }
         ResolvePoint(c, r, previous);
     }
     m_Resolved.swap(m_Resolving);
@@ -241,10 +266,13 @@ void ContactReports::Dispatch() {
     m_Dispatching = true;
     // Index loop: handlers append (the ends of contacts they break) while we walk.
     for (std::size_t i = 0; i < m_Queue.size(); ++i) {
+        // Held, and no handler since the step: both gates would still say no.
+        if (m_Queue[i].held) continue;
         m_Delivering = i;
         Deliver(i, true);
         Deliver(i, false);
     }
+    m_HandlerCalled = m_HoldsStays = false;
     m_Queue.clear();
     m_ExitObjects.clear();
     m_StayBegin = m_StayEnd = m_Delivering = 0;
@@ -300,6 +328,10 @@ bool ContactReports::DeliverTo(SceneObject& receiver, bool guarded, std::size_t 
     for (std::size_t k = 0; k < count; ++k) {
         Component* c = components[k].get();
         if (c == self || c == selfBody || !c->Enabled() || c->IsDestroyPending()) continue;
+        if (!m_HandlerCalled) {
+            m_HandlerCalled = true;
+            if (m_HoldsStays) CompleteHeldStays(index + 1);
+        }
         Call(*c, phase, trigger, info);
         if (k + 1 == count) break;
         if (!StillDue(index, toA, self, other, guarded)) return false;

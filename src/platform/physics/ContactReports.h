@@ -27,6 +27,10 @@ class SceneObject;
 /// delivery of a step adds that step's remaining resting stays in their places, then covers the
 /// whole next step, so they arrive exactly where a report every step would have put the first
 /// one after the change. Trigger stays are never held back.
+///
+/// A solid stay that both colliders' stay gates decline at the step's end is held back: it is
+/// passed over, unless a handler has run before its turn, when the gates are asked again at
+/// its delivery (only handlers can change their answers), with its point from the step.
 class ContactReports final : public b2ContactListener, public b2ContactFilter {
 public:
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
@@ -46,6 +50,11 @@ public:
         std::uint32_t exitObjects = 0;
         /// Stays only: the contact, null once it ended (to place resting stays among them).
         const b2Contact* contact = nullptr;
+        /// Stays only: neither side's gate wanted it when the step ended. Its point is worked
+        /// out (from the bodies' transforms of then) only once a handler has run, which alone
+        /// can change a gate's answer.
+        bool held = false;
+        b2Transform transforms[2];
     };
 
     void BeginContact(b2Contact* contact) override;
@@ -78,6 +87,8 @@ private:
 
     Report MakeReport(b2Contact* contact, Phase phase) const;
     void ResolvePoint(b2Contact* contact, Report& report, const Resolved* previous);
+    /// Before the first handler of a delivery: the held stays still to come get their points.
+    void CompleteHeldStays(std::size_t from);
     void Deliver(std::size_t index, bool toA);
     bool DeliverTo(SceneObject& receiver, bool guarded, std::size_t index, bool toA);
     /// After a handler: whether the rest of the receiver's components still get the report.
@@ -106,6 +117,8 @@ private:
     bool m_RestingNextStep = false;
     bool m_RestingThisStep = false;  ///< this step's resting stays are (or are being) queued
     bool m_Dispatching = false;
+    bool m_HandlerCalled = false;  ///< since the delivery began
+    bool m_HoldsStays = false;     ///< the queue has held stays
 };
 
 }  // namespace vyr

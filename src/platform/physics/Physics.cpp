@@ -112,6 +112,12 @@ void Physics::ReportRestingContacts(Scene& scene) {
     if (PhysicsWorld* world = PhysicsWorld::Find(scene)) world->Reports().RequestRestingPass();
 }
 
+std::uint64_t Physics::QueryStamp() {
+    // A sum of counters that only grow changes whenever one of them does.
+    return PhysicsWorld::Changes() + SceneObject::WatchedChangeVersion() +
+           SceneObject::StructureVersion();
+}
+
 Vec2 Physics::Gravity() {
     return s_Gravity;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     /// reports of a step, the rest of that step's too, each in its place. For whatever changes
     /// what such a report would do without a body moving. Allowed inside physics reports.
     static void ReportRestingContacts(Scene& scene);
+
+    /// Changes whenever the answer of a query may change: a body or fixed shape placed or
+    /// moved, shapes made, changed or dropped, filters changed, a body switched on or off, a
+    /// world made or removed, a collider's object put on another layer or asked to be
+    /// destroyed. An answer kept for the same question holds while it is unchanged. Never goes
+    /// back to a value it had.
+    static std::uint64_t QueryStamp();
 
     /// Gravity of every world, world units per second squared; default (0, -9.81).
     static Vec2 Gravity();

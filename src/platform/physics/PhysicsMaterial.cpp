@@ -25,6 +25,7 @@ void PhysicsMaterial::SetFriction(float friction) {
     }
     m_Friction = friction;
     ++m_Version;
+    ++s_Changes;
 }
 
 void PhysicsMaterial::SetBounciness(float bounciness) {
@@ -35,6 +36,7 @@ void PhysicsMaterial::SetBounciness(float bounciness) {
     }
     m_Bounciness = bounciness;
     ++m_Version;
+    ++s_Changes;
 }
 
 }  // namespace vyr

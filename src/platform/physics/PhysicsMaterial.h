@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,11 @@ public:
 
     /// Bumps on every change, so colliders can notice it cheaply.
     unsigned Version() const { return m_Version; }
+    /// Bumps on every change of any material, so a world can tell that none changed.
+    static std::uint64_t Changes() { return s_Changes; }
 
 private:
+    static inline std::uint64_t s_Changes = 0;
     std::string m_Name;
     float m_Friction = DEFAULT_FRICTION;
     float m_Bounciness = DEFAULT_BOUNCINESS;

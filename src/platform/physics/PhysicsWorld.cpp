@@ -12,9 +12,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TransformStamp.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 
 namespace vyr {
 
@@ -33,9 +35,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     m_World.SetContactListener(&m_Reports);
     m_World.SetContactFilter(&m_Reports);
     m_LayerVersion = PhysicsLayers::MatrixVersion();
+    NoteChange();
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    NoteChange();
     // Only reached empty (or at process exit); detach the callbacks before Box2D tears down.
     m_World.SetContactListener(nullptr);
     m_World.SetContactFilter(nullptr);
@@ -76,10 +80,12 @@ void PhysicsWorld::SetGravityEverywhere(b2Vec2 gravity) {
 }
 
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) {
+    NoteChange();
     return m_World.CreateBody(&def);
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
+    NoteChange();
     m_World.DestroyBody(body);
 }
 
@@ -93,20 +99,23 @@ void PhysicsWorld::RemoveIfEmpty(PhysicsWorld* world) {
 
 void PhysicsWorld::AddRigidBody(RigidBody* body) {
     body->m_WorldIndex = m_Bodies.size();
-    m_Bodies.push_back(body);
+    m_Bodies.push_back({body, body->m_Body});
+    body->Owner().AddPoseWatcher();
 }
 
 void PhysicsWorld::RemoveRigidBody(RigidBody* body) {
     std::size_t i = body->m_WorldIndex;
-    if (i >= m_Bodies.size() || m_Bodies[i] != body) return;
+    if (i >= m_Bodies.size() || m_Bodies[i].body != body) return;
     m_Bodies[i] = m_Bodies.back();
-    m_Bodies[i]->m_WorldIndex = i;
+    m_Bodies[i].body->m_WorldIndex = i;
     m_Bodies.pop_back();
+    body->Owner().RemovePoseWatcher();
 }
 
 void PhysicsWorld::AddCollider(Collider* collider) {
     collider->m_WorldIndex = m_Colliders.size();
     m_Colliders.push_back(collider);
+    collider->Owner().AddPoseWatcher();
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -115,6 +124,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     m_Colliders[i] = m_Colliders.back();
     m_Colliders[i]->m_WorldIndex = i;
     m_Colliders.pop_back();
+    collider->Owner().RemovePoseWatcher();
 }
 
 void PhysicsWorld::WakeAround(b2Body* body) {
@@ -133,18 +143,26 @@ void PhysicsWorld::WakeAround(b2Body* body) {
 void PhysicsWorld::RefilterIfLayersChanged() {
     if (m_LayerVersion == PhysicsLayers::MatrixVersion()) return;
     m_LayerVersion = PhysicsLayers::MatrixVersion();
+    NoteChange();
     for (b2Body* b = m_World.GetBodyList(); b; b = b->GetNext()) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Every stamp the walks compare is made of what the watched objects' chains, their layers
+    // and the materials hold: while none of them changed, the walks would find nothing.
+    const std::uint64_t watched = SceneObject::WatchedChangeVersion();
+    const std::uint64_t materials = PhysicsMaterial::Changes();
+    if (watched == m_SyncedWatchedVersion && materials == m_SyncedMaterialChanges) return;
+    m_SyncedWatchedVersion = watched;
+    m_SyncedMaterialChanges = materials;
     // Bodies first: they find out which objects game code touched, and their colliders then
     // look at their shapes only when something was.
     physics_detail::ParentStamps stamps;
-    for (RigidBody* body : m_Bodies) body->PushPoseIfMoved(stamps);
+    for (const BodySlot& slot : m_Bodies) slot.body->PushPoseIfMoved(stamps);
     for (std::size_t i = 0; i < m_Colliders.size(); ++i) m_Colliders[i]->SyncBeforeStep();
-    for (RigidBody* body : m_Bodies) body->m_PoseChanged = false;
+    for (const BodySlot& slot : m_Bodies) slot.body->m_PoseChanged = false;
 }
 
 void PhysicsWorld::FixedStep() {
@@ -167,7 +185,16 @@ void PhysicsWorld::FixedStep() {
 
 void PhysicsWorld::WriteBack() {
     physics_detail::PoseWriter writer;
-    for (RigidBody* body : m_Bodies) body->PullPose(writer);
+    for (BodySlot& slot : m_Bodies) {
+        // A body asleep or switched off now and at the last write-back has not moved since:
+        // Box2D moves only awake bodies that are on, a body woken cannot fall asleep again
+        // within one step, and every teleport of ours sets the last pose itself. Only Box2D's
+        // flags are read for it, which the step has just walked.
+        const bool still = !slot.box2d->IsAwake() || !slot.box2d->IsEnabled();
+        if (still && slot.settled) continue;
+        slot.body->PullPose(writer);
+        slot.settled = still;
+    }
 }
 
 }  // namespace vyr

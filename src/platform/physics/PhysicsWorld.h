@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     static PhysicsWorld* Find(const Scene& scene);
     /// Worlds that exist now (for checks and benchmarks).
     static std::size_t WorldCount();
+    /// Bumps whenever what a query could find in any world may have changed: a body or fixed
+    /// shape placed or moved, shapes made, changed or dropped, filters changed, a body switched
+    /// on or off or its kind changed, a world made or removed. Never goes back to a value it had.
+    static std::uint64_t Changes() { return s_Changes; }
 
     /// One fixed step (Time::FIXED_STEP seconds): pushes transforms that game code moved or
     /// scaled into their bodies, steps Box2D, writes the bodies' poses back into their transforms,
@@ -77,15 +82,27 @@ private:
     static void SetGravityEverywhere(b2Vec2 gravity);
     static void Remove(PhysicsWorld* world);
 
+    static void NoteChange() { ++s_Changes; }
     void RefilterIfLayersChanged();
     void WriteBack();
+
+    // Not reset with the engine, so that no cache sees a value of before the reset again.
+    static inline std::uint64_t s_Changes = 0;
 
     Scene& m_Scene;
     b2World m_World;
     ContactReports m_Reports;
-    std::vector<RigidBody*> m_Bodies;
+    struct BodySlot {
+        RigidBody* body = nullptr;
+        b2Body* box2d = nullptr;  ///< the body's own (a slot lasts only while it does)
+        bool settled = false;     ///< asleep or off at the last write-back, its pose written
+    };
+    std::vector<BodySlot> m_Bodies;
     std::vector<Collider*> m_Colliders;
     unsigned m_LayerVersion = 0;
+    /// What SyncTransforms last walked for (none yet: the first call walks).
+    std::uint64_t m_SyncedWatchedVersion = ~std::uint64_t{0};
+    std::uint64_t m_SyncedMaterialChanges = ~std::uint64_t{0};
     bool m_Busy = false;
 };
 

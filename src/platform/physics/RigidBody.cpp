@@ -100,6 +100,7 @@ void RigidBody::ApplyEnabled() {
     if (!m_Body) return;
     const bool on = m_Active && m_Simulated;
     if (m_Body->IsEnabled() == on) return;
+    PhysicsWorld::NoteChange();
     if (on) PushPose();  // appear where the object is now, not where the body was left
     if (!on) {
         for (Collider* c : m_Colliders) c->m_InWorld = false;  // out before its contacts end
@@ -126,6 +127,7 @@ void RigidBody::PushPose() {
     if (!m_Body) return;
     const physics_detail::Pose2D pose = physics_detail::WorldPose(Owner());
     const float angle = pose.degrees * DEG_TO_RAD;
+    PhysicsWorld::NoteChange();
     m_Body->SetTransform(ToB2(pose.position), angle);
     m_PoseStamp = physics_detail::PoseStamp(Owner());
     m_LastPosition = pose.position;
@@ -147,6 +149,7 @@ void RigidBody::PullPose(physics_detail::PoseWriter& writer) {
     const b2Vec2 p = m_Body->GetPosition();
     const float angle = m_Body->GetAngle();
     if (p.x == m_LastPosition.x && p.y == m_LastPosition.y && angle == m_LastAngle) return;
+    PhysicsWorld::NoteChange();
     if (!p.IsValid() || !Finite(angle) || !m_Body->GetLinearVelocity().IsValid() ||
         !Finite(m_Body->GetAngularVelocity())) {
         Log::Error("RigidBody: the body of '" + Owner().Name() +
@@ -191,6 +194,7 @@ void RigidBody::SetType(BodyType type) {
     if (m_Type == type) return;
     m_Type = type;
     if (!m_Body) return;
+    PhysicsWorld::NoteChange();
     m_Body->SetType(ToB2(type));
     ApplyMass();
 }

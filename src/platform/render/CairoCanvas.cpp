@@ -134,6 +134,19 @@ namespace {
 
 bool g_DrawingEnabled = true;
 
+/// Drawing switched on for as long as it lives, then back as it was.
+struct DrawingOn {
+    bool was = g_DrawingEnabled;
+    DrawingOn() { g_DrawingEnabled = true; }
+    ~DrawingOn() { g_DrawingEnabled = was; }
+    DrawingOn(const DrawingOn&) = delete;
+    DrawingOn& operator=(const DrawingOn&) = delete;
+};
+
+bool SizeFits(int width, int height) {
+    return width > 0 && height > 0 && width <= Texture::MAX_SIZE && height <= Texture::MAX_SIZE;
+}
+
 const EngineState::Facility kDrawingSwitch{[] { g_DrawingEnabled = true; }};
 
 }  // namespace
@@ -147,7 +160,7 @@ bool CairoCanvas::DrawingEnabled() {
 }
 
 CairoCanvas::CairoCanvas(int width, int height) {
-    if (width <= 0 || height <= 0 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
+    if (!SizeFits(width, height)) {
         Log::Warning("CairoCanvas: size " + std::to_string(width) + "x" + std::to_string(height) +
                      " is empty or too large; nothing will be drawn");
         return;
@@ -421,9 +434,8 @@ Vec2 CairoCanvas::MeasureText(std::string_view utf8, float pixelSize, bool bold,
     return {float(extents.x_advance), float(font.ascent + font.descent)};
 }
 
-std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
-    if (!m_Surface) return std::make_shared<Texture>();
-    if (m_Blank) return Texture::Create(m_Width, m_Height);
+std::vector<std::uint8_t> CairoCanvas::StraightPixels() const {
+    if (!m_Surface || m_Blank) return {};
     if (cairo_status(m_Context) != CAIRO_STATUS_SUCCESS) {
         Log::Error(std::string("CairoCanvas: drawing failed (") +
                    cairo_status_to_string(cairo_status(m_Context)) + ")");
@@ -432,7 +444,27 @@ std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
     std::vector<std::uint8_t> rgba;
     UnpremultiplyInto(cairo_image_surface_get_data(m_Surface),
                       cairo_image_surface_get_stride(m_Surface), m_Width, m_Height, rgba);
-    return Texture::FromPixels(m_Width, m_Height, std::move(rgba));
+    return rgba;
+}
+
+std::shared_ptr<Texture> CairoCanvas::ToTexture() const {
+    if (!m_Surface) return std::make_shared<Texture>();
+    if (m_Blank) return Texture::Create(m_Width, m_Height);
+    return Texture::FromPixels(m_Width, m_Height, StraightPixels());
+}
+
+std::shared_ptr<Texture> CairoCanvas::Deferred(int width, int height,
+                                               std::function<void(CairoCanvas&)> paint) {
+    if (!SizeFits(width, height)) return CairoCanvas(width, height).ToTexture();
+    if (!g_DrawingEnabled || !paint) return Texture::Create(width, height);
+    return Texture::Deferred(width, height, [width, height, paint = std::move(paint)] {
+        // Painted as it would have been when asked for, whatever the switch says now; art
+        // the painter makes for itself (and draws in) follows the same rule.
+        const DrawingOn drawing;
+        CairoCanvas canvas(width, height);
+        paint(canvas);
+        return canvas.StraightPixels();
+    });
 }
 
 Color CairoCanvas::PixelAt(int x, int y) const {

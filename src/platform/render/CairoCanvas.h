@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -20,11 +21,11 @@ namespace vyr {
 enum class CanvasTextAlign { Left, Center, Right };
 
 /// Vector drawing with Cairo into a picture of width x height pixels (y down, origin top-left),
-/// anti-aliased, then copied into a `Texture`. Used at load time to draw fruits, faces, icons
-/// and panels, and by tools for charts. Shapes are added to the current path and painted by
-/// `Fill` / `Stroke`, which clear the path unless asked to keep it. The canvas starts fully
-/// transparent. A canvas of zero or oversized size logs a warning and ignores every call
-/// (its texture is empty). Main thread only.
+/// anti-aliased, then copied into a `Texture`. Draws fruits, faces, icons and panels (through
+/// `Deferred`, when first shown) and, for tools, charts. Shapes are added to the current path and
+/// painted by `Fill` / `Stroke`, which clear the path unless asked to keep it. The canvas starts
+/// fully transparent. A canvas of zero or oversized size logs a warning and ignores every call (its
+/// texture is empty). Main thread only.
 class CairoCanvas {
 public:
     CairoCanvas(int width, int height);
@@ -101,6 +102,13 @@ public:
     /// The picture so far as a new straight-alpha texture (Cairo's premultiplied pixels are
     /// converted).
     std::shared_ptr<Texture> ToTexture() const;
+    /// The texture `paint` would leave on a fresh width x height canvas, painted only when
+    /// its pixels are first read (see `Texture::Deferred`): the same pixels, later. `paint`
+    /// captures its inputs by value. It paints as drawing was when this was called: with
+    /// drawing off (or no `paint`) the texture is transparent at once and `paint` never runs. A bad
+    /// size warns now and gives an empty texture, as a canvas of that size would.
+    static std::shared_ptr<Texture> Deferred(int width, int height,
+                                             std::function<void(CairoCanvas&)> paint);
     /// The colour of one pixel so far (straight alpha); transparent outside the canvas.
     Color PixelAt(int x, int y) const;
 
@@ -109,6 +117,8 @@ public:
     static void SelectFont(cairo_t* cr, float pixelSize, bool bold, bool italic = false);
 
 private:
+    /// The picture so far as straight RGBA bytes; empty for an invalid canvas.
+    std::vector<std::uint8_t> StraightPixels() const;
     void SetSource(const Paint& paint);
     void SelectFont(float pixelSize, bool bold, bool italic) const;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/PaintQueue.h"
 
 namespace vyr {
 
@@ -48,9 +49,24 @@ Texture::Texture(int width, int height) : Texture() {
 }
 
 void Texture::Materialize() const {
+    if (m_Painter) Paint();
     if (m_Pixels.empty() && !IsEmpty()) {
         m_Pixels.assign(static_cast<std::size_t>(m_Width) * m_Height * 4, 0);
     }
+}
+
+void Texture::Paint() const {
+    // Taken off first: whatever the painter does, it runs once.
+    auto painter = std::move(m_Painter);
+    m_Painter = nullptr;
+    std::vector<std::uint8_t> rgba = painter();
+    const std::size_t expected = static_cast<std::size_t>(m_Width) * m_Height * 4;
+    if (rgba.size() != expected) {
+        Log::Error("Texture: the painter of a " + SizeText(m_Width, m_Height) + " texture gave " +
+                   std::to_string(rgba.size()) + " bytes; it stays transparent");
+        return;
+    }
+    m_Pixels = std::move(rgba);
 }
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Texture() {
@@ -80,6 +96,15 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
                                              std::vector<std::uint8_t> rgba) {
     return std::make_shared<Texture>(width, height, std::move(rgba));
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height,
+                                           std::function<std::vector<std::uint8_t>()> paint) {
+    auto texture = Create(width, height);
+    if (texture->IsEmpty() || !paint) return texture;
+    texture->m_Painter = std::move(paint);
+    PaintQueue::Add(texture);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height) {
@@ -116,6 +141,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 Color Texture::PixelAt(int x, int y) const {
+    if (m_Painter) Paint();
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height || m_Pixels.empty()) return Color::Clear();
     const std::uint8_t* p = &m_Pixels[(static_cast<std::size_t>(y) * m_Width + x) * 4];
     return Color::Rgba8(p[0], p[1], p[2], p[3]);
@@ -135,6 +161,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 void Texture::Fill(Color color) {
     const std::uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                    ToByte(color.a)};
+    m_Painter = nullptr;  // every pixel is replaced: nothing to paint first
     Materialize();
     for (std::size_t i = 0; i < m_Pixels.size(); i += 4) std::memcpy(&m_Pixels[i], bytes, 4);
     MarkChanged();

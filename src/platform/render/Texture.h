@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height);
     static std::shared_ptr<Texture> FromPixels(int width, int height,
                                                std::vector<std::uint8_t> rgba);
+    /// A width x height texture whose pixels `paint` makes the first time they are read or
+    /// written (drawn, `PixelAt`, `SavePng`...), or earlier through `PaintQueue`. `paint`
+    /// returns width * height * 4 straight RGBA bytes (anything else logs an error and leaves
+    /// the texture transparent) and must give the same bytes whenever it runs: it captures its
+    /// inputs by value. It runs once, on the main thread. A bad size is as for `Create`.
+    static std::shared_ptr<Texture> Deferred(int width, int height,
+                                             std::function<std::vector<std::uint8_t>()> paint);
     /// A width x height texture filled with one colour.
     static std::shared_ptr<Texture> Solid(Color color, int width = 1, int height = 1);
     /// Reads a PNG (or any format SDL_image knows). A missing or unreadable file logs an error
@@ -50,6 +58,8 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     bool IsEmpty() const { return m_Width == 0 || m_Height == 0; }
+    /// Made by `Deferred` and not painted yet.
+    bool IsPending() const { return static_cast<bool>(m_Painter); }
     /// The whole texture as a pixel rectangle (0, 0, width, height).
     Rect Bounds() const { return {0, 0, float(m_Width), float(m_Height)}; }
 
@@ -85,12 +95,14 @@ public:
     std::weak_ptr<const void> LifeToken() const { return m_Life; }
 
 private:
-    /// A transparent texture keeps no bytes until asked for them.
+    /// A transparent texture keeps no bytes until asked for them; a deferred one is painted.
     void Materialize() const;
+    void Paint() const;
 
     int m_Width = 0;
     int m_Height = 0;
     mutable std::vector<std::uint8_t> m_Pixels;
+    mutable std::function<std::vector<std::uint8_t>()> m_Painter;
     TextureFilter m_Filter = TextureFilter::Linear;
     std::uint64_t m_Id = 0;
     std::uint32_t m_Version = 0;

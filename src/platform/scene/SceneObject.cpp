@@ -122,8 +122,15 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Vec3 worldPosition = transform.Position();
     Vec3 worldEuler = transform.EulerAngles();
     Vec3 worldScale = transform.LossyScale();
+    // The watchers below move with this object: their chains change even when no transform does.
+    const int watchers = static_cast<int>(m_PoseWatchers);
+    if (watchers != 0) {
+        ++s_WatchedChangeVersion;
+        CountPoseWatchers(m_Parent, -watchers);
+    }
     std::unique_ptr<SceneObject> self = DetachFromParent();
     m_Parent = parent;
+    CountPoseWatchers(parent, watchers);
     m_Scene.SiblingsOf(parent).push_back(std::move(self));
     if (parent) m_DontDestroyOnLoad = false;
     if (worldPositionStays) {
@@ -158,6 +165,25 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
 
 void SceneObject::SetAsLastSibling() {
     SetSiblingIndex(m_Scene.SiblingsOf(m_Parent).size());
+}
+
+void SceneObject::AddPoseWatcher() {
+    ++s_WatchedChangeVersion;
+    CountPoseWatchers(this, 1);
+}
+
+void SceneObject::RemovePoseWatcher() {
+    ++s_WatchedChangeVersion;
+    CountPoseWatchers(this, -1);
+}
+
+void SceneObject::CountPoseWatchers(SceneObject* from, int delta) {
+    if (delta == 0) return;
+    for (SceneObject* o = from; o; o = o->m_Parent) {
+        // Never below zero: a count left too high only costs a physics sync that finds nothing.
+        const int count = static_cast<int>(o->m_PoseWatchers) + delta;
+        o->m_PoseWatchers = count > 0 ? static_cast<unsigned>(count) : 0u;
+    }
 }
 
 void SceneObject::SetDontDestroyOnLoad() {

@@ -35,7 +35,10 @@ public:
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     /// Physics layer index, 0 to 31 (see the physics layer names).
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        m_Layer = layer;
+        NoteWatchedChange();
+    }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
     /// Active itself and every parent active.
@@ -125,6 +128,20 @@ public:
     static uint64_t StructureVersion() { return s_StructureVersion; }
     static void NoteStructureChange() { ++s_StructureVersion; }
 
+    /// Pose watchers (the physics bodies and colliders in a world, and whatever else must notice
+    /// moves of its chain) count themselves on their object and on every parent, moving with it
+    /// when it is re-parented. A move, turn or scale
+    /// of an object that has a watcher on it or below it, a layer change of one, and moving one
+    /// to another parent bump `WatchedChangeVersion`; changes of any other object (the UI, the
+    /// faces, the particles) do not. Never goes back to a value it had.
+    void AddPoseWatcher();
+    void RemovePoseWatcher();
+    static uint64_t WatchedChangeVersion() { return s_WatchedChangeVersion; }
+    /// Called on every change of this object's transform or layer.
+    void NoteWatchedChange() {
+        if (m_PoseWatchers != 0) ++s_WatchedChangeVersion;
+    }
+
     /// Kept when the scene is reloaded (roots only; a child is moved to the root first).
     void SetDontDestroyOnLoad();
     bool IsDontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
@@ -207,9 +224,12 @@ private:
     void UpdateHierarchyFlags(bool parentActive, std::vector<WeakRef<SceneObject>>& changed);
     bool IsUnderConstruction() const;
     std::unique_ptr<SceneObject> DetachFromParent();
+    /// Adds `delta` pose watchers to `from` and each of its parents.
+    static void CountPoseWatchers(SceneObject* from, int delta);
 
     // Not reset with the engine: a cache must never see a version of before the reset again.
     static inline uint64_t s_StructureVersion = 0;
+    static inline uint64_t s_WatchedChangeVersion = 0;
 
     Scene& m_Scene;
     std::string m_Name;
@@ -220,6 +240,7 @@ private:
     bool m_DontDestroyOnLoad = false;
     bool m_UnderConstruction = false;
     SceneObject* m_Parent = nullptr;
+    unsigned m_PoseWatchers = 0;  ///< on this object and below it
     std::vector<std::unique_ptr<SceneObject>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
 };

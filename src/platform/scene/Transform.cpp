@@ -82,6 +82,7 @@ void Transform::SetLocalPosition(Vec3 p) {
     }
     m_LocalPosition = p;
     ++m_Version;
+    m_Owner.NoteWatchedChange();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
@@ -91,6 +92,7 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
     }
     m_LocalEuler = degrees;
     ++m_Version;
+    m_Owner.NoteWatchedChange();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
@@ -100,6 +102,7 @@ void Transform::SetLocalScale(Vec3 s) {
     }
     m_LocalScale = s;
     ++m_Version;
+    m_Owner.NoteWatchedChange();
 }
 
 Affine Transform::WorldMatrix() const {

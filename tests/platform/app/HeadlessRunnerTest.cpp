@@ -6,6 +6,7 @@
 #include "platform/app/HeadlessRunner.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/render/CairoCanvas.h"
 #include "platform/scene/Scene.h"
 #include "support/FreshEngine.h"
 
@@ -73,6 +74,25 @@ TEST(HeadlessRunnerTest, QuitStopsTheRunAndNotificationsFireOnChange) {
     runner.At(10, [] { Application::Quit(); });
     EXPECT_EQ(runner.RunFrames(100), 10);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST(HeadlessRunnerTest, ArtNotShownYetIsPaintedAFewPicturesAFrameAfterTheFrame) {
+    const test::FreshEngine engine;
+    Scene scene;
+    HeadlessRunner runner(scene, {});
+    std::vector<std::shared_ptr<Texture>> art;
+    int painted = 0;
+    for (int i = 0; i < 3; ++i) {
+        art.push_back(CairoCanvas::Deferred(4, 4, [&painted](CairoCanvas& canvas) {
+            ++painted;
+            canvas.FillRect({0, 0, 4, 4}, Color::White());
+        }));
+    }
+    runner.RunFrames(1);
+    EXPECT_GE(painted, 1) << "each frame gives painting a slice of its time";
+    runner.RunFrames(2);
+    EXPECT_EQ(painted, 3);
+    for (const auto& texture : art) EXPECT_FALSE(texture->IsPending());
 }
 
 }  // namespace

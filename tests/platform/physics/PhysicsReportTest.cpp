@@ -387,8 +387,8 @@ TEST_F(PhysicsTest, AStayGateHoldsBackOnlyTheSolidStaysItDeniesAskedAtTheirDeliv
 
     Step();
     EXPECT_EQ(heardA->Count("contact-stay") + heardB->Count("contact-stay"), 0);
-    EXPECT_EQ(gateA.asked, 1);
-    EXPECT_EQ(gateB.asked, 1);
+    EXPECT_GT(gateA.asked, 0);
+    EXPECT_GT(gateB.asked, 0);
     EXPECT_EQ(heardA->Count("trigger-stay", "zone"), 1) << "trigger stays pass whatever the gate";
 
     // The side told first opens the other's gate while it hears the stay: the other side's
@@ -425,6 +425,64 @@ TEST_F(PhysicsTest, AStayGateHoldsBackOnlyTheSolidStaysItDeniesAskedAtTheirDeliv
     Step();
     EXPECT_EQ(heardA->Count("contact-exit", "b"), 1) << "exits are never gated";
     EXPECT_EQ(heardB->Count("contact-exit", "a"), 1);
+}
+
+TEST_F(PhysicsTest, AStayHeldAtTheStepsEndThatAnEarlierHandlerOpensCarriesItsStepsPoint) {
+    Physics::SetGravity({0.0f, 0.0f});
+    struct Gate {
+        bool open = false;
+        static bool Ask(const void* gate, const Collider&) {
+            return static_cast<const Gate*>(gate)->open;
+        }
+    } gate;
+    SceneObject* a = Ball("a", {0.0f, 0.0f});
+    SceneObject* b = Ball("b", {0.998f, 0.0f});
+    a->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gate);
+    b->GetComponent<CircleCollider>()->SetStayGate(&Gate::Ask, &gate);
+    auto* heard = a->AddComponent<ReportProbe>();
+    Step();
+    // A later pair: its contact goes in front of the list, so its stays come first.
+    SceneObject* c = Ball("c", {10.0f, 0.0f});
+    Ball("d", {10.998f, 0.0f});
+    auto* opener = c->AddComponent<OnStay>();
+    Step();
+    b2Contact* held = nullptr;
+    for (b2Contact* k = PhysicsWorld::Find(scene)->Box2D().GetContactList(); k; k = k->GetNext()) {
+        const auto* owner =
+            &reinterpret_cast<Collider*>(k->GetFixtureA()->GetUserData().pointer)->Owner();
+        if (owner == a || owner == b) held = k;
+        if (owner == c || owner->Name() == "d") ASSERT_EQ(held, nullptr) << "c's pair comes first";
+    }
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(heard->Count("contact-stay"), 0) << "held back, and nothing opened the gate";
+
+    // c's handler opens the gate, then moves a and changes its speed behind the reports' back.
+    b2Body* bodyA = held->GetFixtureA()->GetBody();
+    b2Body* bodyB = held->GetFixtureB()->GetBody();
+    if (&reinterpret_cast<Collider*>(held->GetFixtureA()->GetUserData().pointer)->Owner() != a) {
+        std::swap(bodyA, bodyB);
+    }
+    b2Vec2 point{}, normal{}, velocity{};
+    opener->handler = [&](OnStay&, const ContactInfo&) {
+        if (gate.open) return;
+        gate.open = true;
+        b2WorldManifold m;
+        held->GetWorldManifold(&m);
+        point = m.points[0];
+        normal = bodyA == held->GetFixtureA()->GetBody() ? m.normal : -m.normal;
+        velocity = bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity();
+        bodyA->SetTransform(bodyA->GetPosition() + b2Vec2(0.0f, 0.004f), 0.5f);
+        bodyA->SetLinearVelocity(bodyA->GetLinearVelocity() + b2Vec2(1.0f, 2.0f));
+    };
+    Step();
+    ASSERT_EQ(heard->Count("contact-stay"), 1) << "the gate is asked again after a handler ran";
+    const ContactInfo& info = heard->heard.back().info;
+    EXPECT_EQ(info.point.x, point.x);
+    EXPECT_EQ(info.point.y, point.y);
+    EXPECT_EQ(info.normal.x, normal.x);
+    EXPECT_EQ(info.normal.y, normal.y);
+    EXPECT_EQ(info.relativeVelocity.x, velocity.x);
+    EXPECT_EQ(info.relativeVelocity.y, velocity.y);
 }
 
 }  // namespace
