@@ -22,6 +22,7 @@ void Controllers::LogNull() {
 }
 
 void Controllers::ClearAll() {
+    ++s_Clears;
     Dict().clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -23,14 +24,16 @@ public:
     /// The controller registered under T, or null. Never creates anything.
     template <class T>
     static T* Get() {
-        auto& dict = Dict();
-        auto it = dict.find(typeid(T));
-        return it == dict.end() ? nullptr : it->second.template As<T>();
+        // Where T's entry sits is remembered until the registry is emptied (as in `Pool`).
+        thread_local detail::RememberedEntry remembered;
+        detail::RegistryEntry* entry = remembered.Find(Dict(), typeid(T), s_Clears);
+        return entry ? entry->template As<T>() : nullptr;
     }
     /// Forgets every controller (tests and tools only; the game never clears the registry).
     static void ClearAll();
 
 private:
+    static inline uint64_t s_Clears = 0;  ///< times the registry was emptied
     static std::unordered_map<std::type_index, detail::RegistryEntry>& Dict();
     static void LogNull();
 };

@@ -77,6 +77,7 @@ void Pool::ClearAll() {
 }
 
 void Pool::ClearAllSingle() {
+    ++s_Clears;
     Dict().clear();
     Retired().clear();
     Reported().clear();

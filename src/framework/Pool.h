@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +32,7 @@ public:
     /// outside the scene: an error is logged (once until T registers) and null returned.
     template <class T>
     static T* Get() {
-        auto& dict = Dict();
-        if (auto it = dict.find(typeid(T)); it != dict.end()) return it->second.template As<T>();
+        if (detail::RegistryEntry* entry = Find<T>()) return entry->template As<T>();
         if constexpr (std::is_base_of_v<Component, T> || !std::is_default_constructible_v<T>) {
             ReportMissing(typeid(T), TypeFullName<T>());
             return nullptr;
@@ -50,9 +50,9 @@ public:
     static std::shared_ptr<T> GetShared() {
         T* raw = Get<T>();
         if (!raw) return nullptr;
-        auto it = Dict().find(typeid(T));
-        if (it == Dict().end() || !it->second.owned) return nullptr;
-        return std::shared_ptr<T>(it->second.owned, raw);
+        const detail::RegistryEntry* entry = Find<T>();
+        if (!entry || !entry->owned) return nullptr;
+        return std::shared_ptr<T>(entry->owned, raw);
     }
 
     /// A new T from the creator set with `SetCreate<T>`, or from T's default constructor.
@@ -116,7 +116,7 @@ public:
     /// Whether anything (null included) is registered under T. Never creates.
     template <class T>
     static bool Has() {
-        return Dict().contains(typeid(T));
+        return Find<T>() != nullptr;
     }
 
     /// Empties both maps and frees the records owned here; pointers obtained before are then
@@ -126,6 +126,18 @@ public:
     static void ClearAllCreate();
 
 private:
+    /// The entry of T, or null. Map nodes stay where they are until the registry is emptied,
+    /// so where T's entry was found is remembered until then: the type's name is hashed once,
+    /// not at every look-up.
+    template <class T>
+    static detail::RegistryEntry* Find() {
+        thread_local detail::RememberedEntry remembered;
+        return remembered.Find(Dict(), typeid(T), s_Clears);
+    }
+
+    // Counts the times the registry was emptied (never goes back, so no remembered entry of
+    // before a clear is ever taken for valid).
+    static inline uint64_t s_Clears = 0;
     using ErasedUnique = std::unique_ptr<void, void (*)(void*)>;
     static std::unordered_map<std::type_index, detail::RegistryEntry>& Dict();
     static std::unordered_map<std::type_index, std::function<ErasedUnique()>>& Creators();

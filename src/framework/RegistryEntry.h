@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/Object.h"
 
@@ -54,6 +56,26 @@ struct RegistryEntry {
             if (viewType == typeid(Object)) return dynamic_cast<T*>(static_cast<Object*>(object));
         }
         return nullptr;
+    }
+};
+
+/// Where one type's entry sits in a type-keyed registry, remembered until the registry is
+/// emptied: the nodes of an unordered map keep their addresses through inserts and rehashing
+/// and lose them only when erased, which the registries do only all at once.
+struct RememberedEntry {
+    uint64_t clears = 0;
+    RegistryEntry* entry = nullptr;
+
+    /// The entry under `key` (null when absent); `clearsNow` counts the times `map` was
+    /// emptied so far.
+    RegistryEntry* Find(std::unordered_map<std::type_index, RegistryEntry>& map,
+                        std::type_index key, uint64_t clearsNow) {
+        if (entry && clears == clearsNow) return entry;
+        auto it = map.find(key);
+        if (it == map.end()) return nullptr;
+        clears = clearsNow;
+        entry = &it->second;
+        return entry;
     }
 };
 

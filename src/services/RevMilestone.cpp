@@ -48,10 +48,10 @@ bool RevMilestone::IsEnoughRev(float rev) {
 }
 
 void to_json(nlohmann::ordered_json& json, const RevMilestone& milestone) {
-    json = nlohmann::ordered_json::object();
-    json["step"] = JsonCodec::Write(milestone.step);
-    json["value"] = JsonCodec::Write(milestone.value);
-    json["eventName"] = milestone.eventName;
+    json = JsonCodec::ObjectWithRoom(3);
+    JsonCodec::Append(json, "step", JsonCodec::Write(milestone.step));
+    JsonCodec::Append(json, "value", JsonCodec::Write(milestone.value));
+    JsonCodec::Append(json, "eventName", milestone.eventName);
 }
 
 void from_json(const nlohmann::ordered_json& json, RevMilestone& milestone) {

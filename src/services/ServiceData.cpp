@@ -133,24 +133,26 @@ Json WriteList(const std::vector<RevMilestone>& list) {
 }  // namespace
 
 void to_json(Json& json, const ServiceData& data) {
-    json = Json::object();
-    json["isNoAds"] = data.isNoAds;
-    json["isNoAdsReward"] = data.isNoAdsReward;
-    json["isInterFallbackForReward"] = data.isInterFallbackForReward;
-    json["timeCheckType"] = JsonCodec::Write(data.timeCheckType);
-    json["revTotalAd"] = JsonCodec::Write(data.revTotalAd);
-    json["revInterAd"] = JsonCodec::Write(data.revInterAd);
-    json["dictMilestoneInter"] = JsonCodec::Write(data.dictMilestoneInter);
-    json["revRewardAd"] = JsonCodec::Write(data.revRewardAd);
-    json["dictMilestoneReward"] = JsonCodec::Write(data.dictMilestoneReward);
-    json["revBannerAd"] = JsonCodec::Write(data.revBannerAd);
-    json["dictMilestoneBanner"] = JsonCodec::Write(data.dictMilestoneBanner);
-    json["revInterNReward"] = JsonCodec::Write(data.revInterNReward);
-    json["dictMilestoneRewardNInter"] = JsonCodec::Write(data.dictMilestoneRewardNInter);
-    json["lastRevFBPurchase"] = JsonCodec::Write(data.lastRevFBPurchase);
-    json["dictMilestoneCentRev"] = WriteCentMap(data.dictMilestoneCentRev);
-    json["ListRevMilestones"] = WriteList(data.ListRevMilestones);
-    json["m_ListSetup"] = WriteList(data.m_ListSetup);
+    // Reserved: a growing member list would copy the maps and lists written before.
+    json = JsonCodec::ObjectWithRoom(17);
+    JsonCodec::Append(json, "isNoAds", data.isNoAds);
+    JsonCodec::Append(json, "isNoAdsReward", data.isNoAdsReward);
+    JsonCodec::Append(json, "isInterFallbackForReward", data.isInterFallbackForReward);
+    JsonCodec::Append(json, "timeCheckType", JsonCodec::Write(data.timeCheckType));
+    JsonCodec::Append(json, "revTotalAd", JsonCodec::Write(data.revTotalAd));
+    JsonCodec::Append(json, "revInterAd", JsonCodec::Write(data.revInterAd));
+    JsonCodec::Append(json, "dictMilestoneInter", JsonCodec::Write(data.dictMilestoneInter));
+    JsonCodec::Append(json, "revRewardAd", JsonCodec::Write(data.revRewardAd));
+    JsonCodec::Append(json, "dictMilestoneReward", JsonCodec::Write(data.dictMilestoneReward));
+    JsonCodec::Append(json, "revBannerAd", JsonCodec::Write(data.revBannerAd));
+    JsonCodec::Append(json, "dictMilestoneBanner", JsonCodec::Write(data.dictMilestoneBanner));
+    JsonCodec::Append(json, "revInterNReward", JsonCodec::Write(data.revInterNReward));
+    JsonCodec::Append(json, "dictMilestoneRewardNInter",
+                      JsonCodec::Write(data.dictMilestoneRewardNInter));
+    JsonCodec::Append(json, "lastRevFBPurchase", JsonCodec::Write(data.lastRevFBPurchase));
+    JsonCodec::Append(json, "dictMilestoneCentRev", WriteCentMap(data.dictMilestoneCentRev));
+    JsonCodec::Append(json, "ListRevMilestones", WriteList(data.ListRevMilestones));
+    JsonCodec::Append(json, "m_ListSetup", WriteList(data.m_ListSetup));
 }
 
 void from_json(const Json& json, ServiceData& data) {

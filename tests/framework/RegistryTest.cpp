@@ -47,6 +47,27 @@ TEST_F(RegistryTest, GetCreatesOneDefaultRecordUntilTheRealOneIsSet) {
     EXPECT_EQ(Pool::Get<PlayerSecret>(), raw);
 }
 
+// Look-ups remember where a type's entry is; emptying a registry must forget it.
+TEST_F(RegistryTest, AnEmptiedRegistryHoldsNothingOfBefore) {
+    Pool::Get<PlayerSecret>()->gold = 5;
+    EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, 5);
+    Scene scene;
+    auto* services = scene.CreateObject("Services")->AddComponent<ServicesController>();
+    Controllers::Add(services);
+    EXPECT_EQ(Controllers::Get<ServicesController>(), services);
+
+    Pool::ClearAll();
+    Controllers::ClearAll();
+    EXPECT_FALSE(Pool::Has<PlayerSecret>());
+    EXPECT_EQ(Controllers::Get<ServicesController>(), nullptr);
+    EXPECT_EQ(Pool::Get<PlayerSecret>()->gold, 0);  // a fresh record, not the one of before
+    auto loaded = std::make_shared<PlayerSecret>();
+    Pool::Set(loaded);
+    EXPECT_EQ(Pool::GetShared<PlayerSecret>(), loaded);
+    Controllers::Add(services);
+    EXPECT_EQ(Controllers::Get<ServicesController>(), services);
+}
+
 TEST_F(RegistryTest, NullAndMisuseAreLoggedAndLeaveTheRegistryAlone) {
     Scene scene;
     auto* home = scene.CreateObject("Home")->AddComponent<ScreenHome>();
