@@ -451,7 +451,9 @@ TEST_F(PhysicsTest, AStayHeldAtTheStepsEndThatAnEarlierHandlerOpensCarriesItsSte
         const auto* owner =
             &reinterpret_cast<Collider*>(k->GetFixtureA()->GetUserData().pointer)->Owner();
         if (owner == a || owner == b) held = k;
-        if (owner == c || owner->Name() == "d") ASSERT_EQ(held, nullptr) << "c's pair comes first";
+        if (owner == c || owner->Name() == "d") {
+            ASSERT_EQ(held, nullptr) << "c's pair comes first";
+        }
     }
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(heard->Count("contact-stay"), 0) << "held back, and nothing opened the gate";
