@@ -1,5 +1,7 @@
 #include "progression/ShopLook.h"
 
+#include <array>
+
 #include "art/ShopLookArt.h"
 #include "framework/Pool.h"
 #include "gameplay/GamePlayGroup.h"
@@ -30,10 +32,14 @@ void ShopLook::ApplySelected() {
     if (ParticleSystem* line = field.lineDropPar.Get()) {
         const int trail = player.trailSelected;
         const bool known = trail > 0 && trail < shop_art::TRAIL_COUNT;
-        static const Sprite dot = shop_art::TrailParticle(0);
-        static const Sprite shapes[] = {dot, shop_art::TrailParticle(1), shop_art::TrailParticle(2),
-                                        shop_art::TrailParticle(3)};
-        line->sprite = known ? shapes[trail] : dot;
+        // One per trail kind; the first, a plain dot, also stands for an unknown one.
+        static const std::array<Sprite, shop_art::TRAIL_COUNT> shapes = [] {
+            std::array<Sprite, shop_art::TRAIL_COUNT> all;
+            for (int i = 0; i < shop_art::TRAIL_COUNT; ++i)
+                all[std::size_t(i)] = shop_art::TrailParticle(i);
+            return all;
+        }();
+        line->sprite = shapes[std::size_t(known ? trail : 0)];
         const Vec2 size = known ? SHAPE_SIZE : DOT_SIZE;
         line->settings.startSize = {size.x, size.y};
     }

@@ -6,20 +6,10 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
 
 namespace vyr {
-
-namespace {
-
-/// 0 -> 1 with a little overshoot past 1 (an out-back ease).
-float PopScale(float t) {
-    constexpr float OVERSHOOT = 1.70158f;
-    const float u = std::clamp(t, 0.0f, 1.0f) - 1.0f;
-    return 1.0f + (OVERSHOOT + 1.0f) * u * u * u + OVERSHOOT * u * u;
-}
-
-}  // namespace
 
 void HintMotion::Awake() {
     m_Rect = Owner().GetComponent<RectTransform>();
@@ -38,7 +28,9 @@ void HintMotion::Update() {
 
 void HintMotion::Apply() {
     const float pop = popSeconds > 0.0f ? m_Time / popSeconds : 1.0f;
-    const float scale = 0.6f + 0.4f * PopScale(pop);
+    // Grows in with a little overshoot past its size.
+    const float scale =
+        0.6f + 0.4f * Ease::Evaluate(EaseType::OutBack, std::clamp(pop, 0.0f, 1.0f));
     Owner().transform.SetLocalScale({scale, scale, 1.0f});
     if (!m_Rect) return;
     const float phase =

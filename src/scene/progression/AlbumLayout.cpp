@@ -30,7 +30,6 @@
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/BurstEffect.h"
-#include "ui/InteractableSprite.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/SafeAreaPanel.h"
 
@@ -120,12 +119,6 @@ struct AlbumSprites {
     }
 };
 
-Button* MakeButton(Image& face) {
-    auto* button = face.Owner().AddComponent<Button>();
-    button->SetTargetGraphic(&face);
-    return button;
-}
-
 /// A point of the picture (pixels, y down) in the layout of a node centred on the picture.
 Vec2 FromPicture(Vec2 p) {
     return {p.x - PICTURE_SIZE.x * 0.5f, PICTURE_SIZE.y * 0.5f - p.y};
@@ -201,21 +194,16 @@ void BuildProgressPanel(SceneObject& area, AlbumManager& album) {
 
     Image* chooser =
         NativeImage(panel->Owner(), "BtnViewChapters", CENTER, {-SIDE_X, 0.0f}, art.chooser);
-    album.viewChapterButton = MakeButton(*chooser);
+    album.viewChapterButton = ImageButton(*chooser);
     Image* close =
         NativeImage(panel->Owner(), "BtnCloseChapters", CENTER, {-SIDE_X, 0.0f}, art.close);
-    album.closeViewChapterButton = MakeButton(*close);
+    album.closeViewChapterButton = ImageButton(*close);
     close->Owner().SetActive(false);
 
     Image* reward =
         NativeImage(panel->Owner(), "BtnAlbumReward", CENTER, {SIDE_X, 0.0f}, art.reward);
-    album.rewardButton = MakeButton(*reward);
+    album.rewardButton = ImageButton(*reward, &art.rewardOff);
     album.rewardButton->disabledColor = Color::White();
-    auto* look = reward->Owner().AddComponent<InteractableSprite>();
-    look->button = album.rewardButton;
-    look->image = reward;
-    look->enabledSprite = art.reward;
-    look->disabledSprite = art.rewardOff;
     album.rewardNotiImage = NativeImage(reward->Owner(), "Noti", CENTER, {44.0f, 44.0f},
                                         HomeSprites::Get().noticeBadge);
     album.rewardNotiImage->raycastTarget = false;
@@ -228,7 +216,7 @@ void BuildChapterDone(SceneObject& area, AlbumManager& album) {
     NativeImage(*banner, "Ribbon", CENTER, {}, art.banner)->raycastTarget = false;
     album.chapterDoneObj = banner;
     Image* next = NativeImage(area, "BtnChapterDoneNext", CENTER, {0.0f, -220.0f}, art.next);
-    album.chapterDoneNextButton = MakeButton(*next);
+    album.chapterDoneNextButton = ImageButton(*next);
 }
 
 /// Confetti over every screen: its own layer, seen only by a camera that draws after the UI.
@@ -278,7 +266,7 @@ AlbumChapterViewButton* BuildTile(SceneObject& card, int chapter, float y, Album
 
     Image* button = NativeImage(tile->Owner(), "BtnViewChapter" + std::to_string(chapter), CENTER,
                                 {60.0f, -36.0f}, art.view);
-    view->viewButton = MakeButton(*button);
+    view->viewButton = ImageButton(*button);
     view->darkBG = NativeImage(tile->Owner(), "DarkBG", CENTER, {}, art.shade);
     NativeImage(view->darkBG->Owner(), "Lock", CENTER, {60.0f, -36.0f},
                 HomeSprites::Get().lockBadge)
@@ -325,7 +313,7 @@ AlbumManager* BuildAlbum(SceneObject& canvas, PopupScreenHome& home) {
     SceneObject* area = Stretch(*root, "AlbumControls");
     area->AddComponent<SafeAreaPanel>();
     Image* back = NativeImage(*area, "BtnAlbumBack", TOP_LEFT, BACK, AlbumSprites::Get().back);
-    album->backBtn = MakeButton(*back);
+    album->backBtn = ImageButton(*back);
     BuildProgressPanel(*area, *album);
     BuildChapterDone(*area, *album);
     BuildConfetti(canvas, *album);

@@ -16,7 +16,6 @@
 #include "scene/ui/HomeMetrics.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/UiNodes.h"
-#include "ui/InteractableSprite.h"
 #include "ui/SafeAreaPanel.h"
 
 namespace vyr {
@@ -79,27 +78,12 @@ struct CollectionSprites {
     }
 };
 
-void Scale(SceneObject& node, float s) {
-    node.transform.SetLocalScale({s, s, 1.0f});
-}
-
-Button* PictureButton(Image& image) {
-    auto* button = image.Owner().AddComponent<Button>();
-    button->SetTargetGraphic(&image);
-    return button;
-}
-
 void BuildBuyButton(SceneObject& card, CollectionThemeItem& item) {
     const CollectionSprites& art = CollectionSprites::Get();
     Image* face = NativeImage(card, "BtnBuy", CENTER, {0.0f, CONTROL_Y}, art.buy);
-    item.buyButton = PictureButton(*face);
     // Greyed while the shards do not cover the price.
+    item.buyButton = ImageButton(*face, &art.buyDisabled);
     item.buyButton->disabledColor = Color::White();
-    auto* look = face->Owner().AddComponent<InteractableSprite>();
-    look->button = item.buyButton;
-    look->image = face;
-    look->enabledSprite = art.buy;
-    look->disabledSprite = art.buyDisabled;
     Image* shard =
         NativeImage(face->Owner(), "Shard", CENTER, {-64.0f, 4.0f}, CurrencySprites::Get().shard);
     Scale(shard->Owner(), SMALL_ICON_SCALE);
@@ -114,7 +98,7 @@ void BuildBuyButton(SceneObject& card, CollectionThemeItem& item) {
 void BuildEquipControls(SceneObject& card, CollectionThemeItem& item) {
     const CollectionSprites& art = CollectionSprites::Get();
     Image* use = NativeImage(card, "BtnEquip", CENTER, {0.0f, CONTROL_Y}, art.use);
-    item.equipButton = PictureButton(*use);
+    item.equipButton = ImageButton(*use);
     item.equippedText = TextNode(card, "EquippedText", CENTER, {24.0f, CONTROL_Y + 4.0f},
                                  {240.0f, 60.0f}, "IN USE", IN_USE_FONT, palette::GOLD_DARK);
     NativeImage(item.equippedText->Owner(), "Tick", CENTER, {-150.0f, 0.0f}, art.tick)
@@ -146,13 +130,8 @@ void BuildChallengeButton(SceneObject& area, PopupScreenCollection& page) {
     const HomeSprites& art = HomeSprites::Get();
     Image* disc = NativeImage(area, "BtnDailyChallenge", TOP_LEFT, CHALLENGE, art.dailyChallenge);
     Scale(disc->Owner(), CHALLENGE_SCALE);
-    page.dailyChallengeButton = PictureButton(*disc);
+    page.dailyChallengeButton = ImageButton(*disc, &art.dailyChallengeDisabled);
     page.dailyChallengeButton->disabledColor = Color::White();
-    auto* look = disc->Owner().AddComponent<InteractableSprite>();
-    look->button = page.dailyChallengeButton;
-    look->image = disc;
-    look->enabledSprite = art.dailyChallenge;
-    look->disabledSprite = art.dailyChallengeDisabled;
     TextNode(disc->Owner(), "Caption", CENTER, {0.0f, -104.0f}, home_metrics::SIDE_CAPTION,
              "Challenge", CAPTION_FONT, palette::TEXT_DARK);
     page.dailyChallengeUnavailableImage =
@@ -164,7 +143,7 @@ void BuildShopButton(SceneObject& area, PopupScreenCollection& page) {
     static const Sprite face =
         Ui(result_art::DrawCandyButton(SHOP_BUTTON, palette::ORANGE, "", false));
     Image* button = NativeImage(area, "BtnOpenShop", TOP_RIGHT, SHOP_AT, face);
-    page.shopButton = PictureButton(*button);
+    page.shopButton = ImageButton(*button);
     Image* coin =
         NativeImage(button->Owner(), "Gold", CENTER, {-58.0f, 4.0f}, CurrencySprites::Get().gold);
     Scale(coin->Owner(), SMALL_ICON_SCALE);

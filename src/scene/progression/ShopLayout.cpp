@@ -18,8 +18,8 @@
 #include "progression/ScreenShop.h"
 #include "scene/progression/CurrencySprites.h"
 #include "scene/ui/HomeSprites.h"
+#include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/UiNodes.h"
-#include "ui/InteractableSprite.h"
 #include "ui/SafeAreaPanel.h"
 #include "ui/StateObjectControl.h"
 
@@ -104,20 +104,9 @@ struct ShopSprites {
 };
 
 Button* MakeButton(Image& face, const Sprite* disabled = nullptr) {
-    auto* button = face.Owner().AddComponent<Button>();
-    button->SetTargetGraphic(&face);
-    if (!disabled) return button;
-    button->disabledColor = Color::White();
-    auto* look = face.Owner().AddComponent<InteractableSprite>();
-    look->button = button;
-    look->image = &face;
-    look->enabledSprite = face.sprite;
-    look->disabledSprite = *disabled;
+    Button* button = ImageButton(face, disabled);
+    if (disabled) button->disabledColor = Color::White();  // the disabled sprite is its own look
     return button;
-}
-
-void Scale(SceneObject& node, float s) {
-    node.transform.SetLocalScale({s, s, 1.0f});
 }
 
 void BuildItem(SceneObject& root) {
@@ -253,8 +242,7 @@ ItemClaimShop* BuildReveal(SceneObject& screen) {
 }  // namespace
 
 ScreenShop* BuildShopScreen(SceneObject& root) {
-    if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>();
-    root.GetComponent<RectTransform>()->StretchToParent();
+    result_parts::StretchRoot(root);
     auto* shop = root.AddComponent<ScreenShop>();
     SceneObject* panel = Stretch(root, "MainPanel");
     shop->m_MainPanel = panel;

@@ -29,10 +29,6 @@ constexpr float SLOT_SPACING = 340.0f;
 constexpr float COUNT_FONT = 46.0f;
 constexpr float COUNT_FONT_SMALL = 36.0f;
 
-void Scale(SceneObject& node, float s) {
-    node.transform.SetLocalScale({s, s, 1.0f});
-}
-
 void BuildFlyIn(SceneObject& group, CurrencyType type, const CurrencyCounterStyle& style) {
     // Centred on the counter with a centred pivot: the fly-in's points are measured from it.
     SceneObject* container = Node(group, "EffectCurrency", CENTER, {}, {1.0f, 1.0f});

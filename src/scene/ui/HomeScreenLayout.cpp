@@ -11,7 +11,6 @@
 #include "scene/ui/HomeMetrics.h"
 #include "scene/ui/HomeSprites.h"
 #include "scene/ui/UiNodes.h"
-#include "ui/InteractableSprite.h"
 #include "ui/PopupScreenHome.h"
 #include "ui/SafeAreaPanel.h"
 
@@ -66,21 +65,9 @@ constexpr std::array<ShowcaseSlot, 7> SHOWCASE{{
     {10, {30.0f, -48.0f}, 236.0f},
 }};
 
-void Scale(SceneObject& node, float s) {
-    node.transform.SetLocalScale({s, s, 1.0f});
-}
-
 Button* MakeButton(Image& image, const Sprite* disabled = nullptr) {
-    auto* button = image.Owner().AddComponent<Button>();
-    button->SetTargetGraphic(&image);
+    Button* button = ImageButton(image, disabled);
     button->disabledColor = DISABLED_TINT;
-    if (disabled) {
-        auto* look = image.Owner().AddComponent<InteractableSprite>();
-        look->button = button;
-        look->image = &image;
-        look->enabledSprite = image.sprite;
-        look->disabledSprite = *disabled;
-    }
     return button;
 }
 

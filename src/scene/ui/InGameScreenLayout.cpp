@@ -76,10 +76,6 @@ constexpr std::array<HelperSlot, 4> HELPER_SLOTS{{
     {HelperType::Shake, "HelperShake", "Shake the box, fruits jump!"},
 }};
 
-void Scale(SceneObject& node, float s) {
-    node.transform.SetLocalScale({s, s, 1.0f});
-}
-
 void BuildTopRow(SceneObject& root, ScreenInGame& screen) {
     const HudSprites& art = HudSprites::Get();
     Image* menu = NativeImage(root, "BtnMenu", TOP_LEFT, {MENU_X, TOP_ROW_Y}, art.menuButton);

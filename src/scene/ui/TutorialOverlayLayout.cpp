@@ -7,8 +7,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "scene/ui/HudSprites.h"
 #include "scene/ui/ResultLayoutParts.h"
 #include "scene/ui/UiNodes.h"
 #include "ui/HintMotion.h"
@@ -95,9 +93,7 @@ SceneObject* BuildStep1(SceneObject& parent) {
 SceneObject* BuildStep2(SceneObject& parent) {
     const TutorialSprites& art = TutorialSprites::Get();
     SceneObject* step = Overlay(parent, "TutorialStep2");
-    Image* rays = Piece(*step, "Rays", {0.0f, WORD_Y}, HudSprites::Get().lightRays);
-    rays->Owner().GetComponent<RectTransform>()->sizeDelta = {RAYS_SIZE, RAYS_SIZE};
-    rays->color = RAYS_TINT;
+    result_parts::LightRays(*step, {0.0f, WORD_Y}, RAYS_SIZE, RAYS_TINT);
     Image* word = Piece(*step, "Word", {0.0f, WORD_Y}, art.word);
     word->Owner().AddComponent<HintMotion>();
     CaptionPill(*step, WORD_Y - WORD_HEIGHT * 0.5f - 110.0f, "Two alike make a bigger fruit!");

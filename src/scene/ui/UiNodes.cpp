@@ -2,8 +2,10 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/InteractableSprite.h"
 
 namespace vyr::ui_nodes {
 
@@ -57,6 +59,22 @@ Label* TextNode(SceneObject& parent, std::string name, Vec2 anchor, Vec2 positio
 
 Sprite SpriteOf(std::shared_ptr<Texture> texture) {
     return Sprite::FromTexture(std::move(texture), Image::REFERENCE_PIXELS_PER_UNIT);
+}
+
+Button* ImageButton(Image& image, const Sprite* disabled) {
+    auto* button = image.Owner().AddComponent<Button>();
+    button->SetTargetGraphic(&image);
+    if (!disabled) return button;
+    auto* look = image.Owner().AddComponent<InteractableSprite>();
+    look->button = button;
+    look->image = &image;
+    look->enabledSprite = image.sprite;
+    look->disabledSprite = *disabled;
+    return button;
+}
+
+void Scale(SceneObject& node, float s) {
+    node.transform.SetLocalScale({s, s, 1.0f});
 }
 
 }  // namespace vyr::ui_nodes

@@ -44,6 +44,11 @@ Label* TextNode(SceneObject& parent, std::string name, Vec2 anchor, Vec2 positio
                 std::string text, float fontSize, Color color, bool bold = true);
 /// A sprite that shows a whole texture at 100 pixels per unit.
 Sprite SpriteOf(std::shared_ptr<Texture> texture);
+/// A button on `image`, which it tints. With `disabled`, the image shows that sprite instead of
+/// its own while the button cannot be pressed.
+Button* ImageButton(Image& image, const Sprite* disabled = nullptr);
+/// Scales a node evenly in x and y.
+void Scale(SceneObject& node, float s);
 
 }  // namespace ui_nodes
 
